@@ -1,0 +1,22 @@
+# Compiler settings shared by every target of the project.
+add_library(tessary_options INTERFACE)
+target_compile_options(tessary_options INTERFACE -Wall -Wextra -Werror -Wno-missing-field-initializers)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+    set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE})
+endif()
+
+# mold links the test binary several times faster than ld, which matters on every edit-build-test turn.
+find_program(MOLD mold)
+if(MOLD)
+    target_link_options(tessary_options INTERFACE -fuse-ld=mold)
+endif()
+
+if(TESSARY_SANITIZE)
+    # UBSan traps on the first finding instead of printing and going on, so that CI fails on it.
+    target_compile_options(tessary_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all
+                                                      -fno-omit-frame-pointer)
+    target_link_options(tessary_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,2 @@
+// tessary-allocate: deals random boards for designers (see docs/).
+int main() { return 1; }

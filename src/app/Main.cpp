@@ -1,0 +1,2 @@
+// tessary: the game.
+int main() { return 0; }

@@ -1,0 +1,2 @@
+// The frame loop of the engine.
+#pragma once

@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/World.h"
+
+TEST(World, Placeholder) { SUCCEED(); }
