@@ -1,2 +1,5 @@
 // tessary-allocate: deals random boards for designers (see docs/).
-int main() { return 1; }
+int main()
+{
+    return 1;
+}

@@ -1,2 +1,5 @@
 // tessary: the game.
-int main() { return 0; }
+int main()
+{
+    return 0;
+}

@@ -1,1 +1,65 @@
 #include "engine/Engine.h"
+
+#include "engine/Input.h"
+#include "engine/async/Stream.h"
+#include "engine/async/Task.h"
+#include "engine/motion/Motion.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine
+{
+
+void Engine::Frame(float seconds, const std::vector<platform::Event>& events, bool draw)
+{
+    Time::Advance(seconds);
+    World& world = World::I();
+
+    Input::BeginFrame(events);
+    for (const platform::Event& event : events)
+    {
+        switch (event.Type)
+        {
+        case platform::EventType::Pause:
+            world.CallApplicationPause(true);
+            break;
+        case platform::EventType::Resume:
+            world.CallApplicationPause(false);
+            break;
+        case platform::EventType::FocusLost:
+            world.CallApplicationFocus(false);
+            break;
+        case platform::EventType::FocusGained:
+            world.CallApplicationFocus(true);
+            break;
+        default:
+            break;
+        }
+    }
+    UiSystem::DispatchPointerEvents();
+    world.StartNewComponents();
+    world.CallFrame();
+    Streams::TickFrame();
+    Routines::Tick();
+    Streams::TickTimers();
+    Motion::Tick();
+    world.CallEndOfFrame();
+    world.DestroyPending();
+    world.PerformSceneLoads();
+    if (draw)
+    {
+        RenderSystem::Draw();
+    }
+}
+
+void Engine::Shutdown()
+{
+    Routines::Clear();
+    Motion::Clear();
+    World::I().Shutdown();
+    RenderSystem::Shutdown();
+}
+
+} // namespace engine

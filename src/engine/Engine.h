@@ -1,2 +1,22 @@
-// The frame loop of the engine.
+// One frame of the game, in the engine's fixed order:
+// platform events; UI pointer events; OnStarted of new components; frame updates and per-frame streams;
+// routines, tasks and timers; tweens, animators, particles; end-of-frame hooks; destruction; pending scene
+// loads; drawing. Time is handed in, never read inside, so tests step the same loop on a virtual clock.
 #pragma once
+
+#include <vector>
+
+#include "platform/Event.h"
+
+namespace engine
+{
+
+class Engine
+{
+public:
+    static void Frame(float seconds, const std::vector<platform::Event>& events, bool draw);
+    // Destroys every scene, routine and tween; nothing runs after it.
+    static void Shutdown();
+};
+
+} // namespace engine

@@ -36,12 +36,30 @@ void Write(LogChannel channel, std::string_view message)
     }
 }
 
-void Info(std::string_view message) { Write(LogChannel::Info, message); }
-void Warning(std::string_view message) { Write(LogChannel::Warning, message); }
-void Error(std::string_view message) { Write(LogChannel::Error, message); }
-int ErrorCount() { return errors; }
-void SetListener(std::function<void(LogChannel, std::string_view)> newListener) { listener = std::move(newListener); }
-void SetEcho(bool on) { echo = on; }
+void Info(std::string_view message)
+{
+    Write(LogChannel::Info, message);
+}
+void Warning(std::string_view message)
+{
+    Write(LogChannel::Warning, message);
+}
+void Error(std::string_view message)
+{
+    Write(LogChannel::Error, message);
+}
+int ErrorCount()
+{
+    return errors;
+}
+void SetListener(std::function<void(LogChannel, std::string_view)> newListener)
+{
+    listener = std::move(newListener);
+}
+void SetEcho(bool on)
+{
+    echo = on;
+}
 
 void CaughtException(std::string_view where, std::exception_ptr error)
 {

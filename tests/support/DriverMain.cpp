@@ -1,2 +1,5 @@
 // tessary-driver: plays the game headless for scripts, one command a line.
-int main() { return 0; }
+int main()
+{
+    return 0;
+}

@@ -39,13 +39,15 @@ public:
         const ReactiveProperty* self = this;
         auto changes = _changes.AsObservable();
         auto alive = _alive;
-        return Observable<T>([self, changes, alive](Observer<T> observer) {
-            if (*alive)
+        return Observable<T>(
+            [self, changes, alive](Observer<T> observer)
             {
-                observer.Next(self->_value);
-            }
-            return changes.Subscribe(observer.Next, observer.Completed);
-        });
+                if (*alive)
+                {
+                    observer.Next(self->_value);
+                }
+                return changes.Subscribe(observer.Next, observer.Completed);
+            });
     }
     // Changes only.
     Observable<T> Changes() const { return _changes.AsObservable(); }

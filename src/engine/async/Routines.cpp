@@ -15,7 +15,10 @@ std::vector<std::shared_ptr<detail::RoutineState>>& All()
     return routines;
 }
 
-bool OwnerGone(const detail::RoutineState& state) { return state.HasOwner && !(state.Owner && state.Owner->Alive); }
+bool OwnerGone(const detail::RoutineState& state)
+{
+    return state.HasOwner && !(state.Owner && state.Owner->Alive);
+}
 
 void Free(detail::RoutineState& state)
 {

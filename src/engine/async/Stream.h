@@ -96,7 +96,8 @@ public:
         std::function<void(const T&)> next;
         if constexpr (std::is_invocable_v<F, const T&>)
         {
-            next = [life, handler = std::forward<F>(handler)](const T& value) {
+            next = [life, handler = std::forward<F>(handler)](const T& value)
+            {
                 if (life->Alive)
                 {
                     Guarded("stream handler", [&] { handler(value); });
@@ -105,7 +106,8 @@ public:
         }
         else
         {
-            next = [life, handler = std::forward<F>(handler)](const T&) {
+            next = [life, handler = std::forward<F>(handler)](const T&)
+            {
                 if (life->Alive)
                 {
                     Guarded("stream handler", [&] { handler(); });
@@ -115,7 +117,8 @@ public:
         std::function<void()> done;
         if (completed)
         {
-            done = [life, completed = std::move(completed)] {
+            done = [life, completed = std::move(completed)]
+            {
                 if (life->Alive)
                 {
                     Guarded("stream completion", completed);
@@ -130,16 +133,19 @@ public:
     Observable<T> Where(std::function<bool(const T&)> predicate) const
     {
         auto source = *this;
-        return Observable<T>([source, predicate](Observer<T> observer) {
-            return source.Subscribe(
-                [predicate, next = observer.Next](const T& value) {
-                    if (predicate(value))
+        return Observable<T>(
+            [source, predicate](Observer<T> observer)
+            {
+                return source.Subscribe(
+                    [predicate, next = observer.Next](const T& value)
                     {
-                        next(value);
-                    }
-                },
-                observer.Completed);
-        });
+                        if (predicate(value))
+                        {
+                            next(value);
+                        }
+                    },
+                    observer.Completed);
+            });
     }
 
     template <class F>
@@ -147,10 +153,11 @@ public:
     {
         using U = std::decay_t<std::invoke_result_t<F, const T&>>;
         auto source = *this;
-        return Observable<U>([source, map](Observer<U> observer) {
-            return source.Subscribe([map, next = observer.Next](const T& value) { next(map(value)); },
-                                    observer.Completed);
-        });
+        return Observable<U>(
+            [source, map](Observer<U> observer) {
+                return source.Subscribe([map, next = observer.Next](const T& value) { next(map(value)); },
+                                        observer.Completed);
+            });
     }
 
     Observable<Unit> AsUnit() const
@@ -162,37 +169,40 @@ public:
     Observable<T> Take(int count) const
     {
         auto source = *this;
-        return Observable<T>([source, count](Observer<T> observer) {
-            auto left = std::make_shared<int>(count);
-            auto inner = std::make_shared<Subscription>();
-            if (count <= 0)
+        return Observable<T>(
+            [source, count](Observer<T> observer)
             {
-                if (observer.Completed)
+                auto left = std::make_shared<int>(count);
+                auto inner = std::make_shared<Subscription>();
+                if (count <= 0)
                 {
-                    observer.Completed();
+                    if (observer.Completed)
+                    {
+                        observer.Completed();
+                    }
+                    return Subscription();
                 }
-                return Subscription();
-            }
-            *inner = source.Subscribe(
-                [left, inner, observer](const T& value) {
-                    if (*left <= 0)
+                *inner = source.Subscribe(
+                    [left, inner, observer](const T& value)
                     {
-                        return;
-                    }
-                    --*left;
-                    observer.Next(value);
-                    if (*left == 0)
-                    {
-                        inner->Dispose();
-                        if (observer.Completed)
+                        if (*left <= 0)
                         {
-                            observer.Completed();
+                            return;
                         }
-                    }
-                },
-                observer.Completed);
-            return Subscription([inner] { inner->Dispose(); });
-        });
+                        --*left;
+                        observer.Next(value);
+                        if (*left == 0)
+                        {
+                            inner->Dispose();
+                            if (observer.Completed)
+                            {
+                                observer.Completed();
+                            }
+                        }
+                    },
+                    observer.Completed);
+                return Subscription([inner] { inner->Dispose(); });
+            });
     }
 
     Observable<T> First() const { return Take(1); }
@@ -200,19 +210,22 @@ public:
     Observable<T> Skip(int count) const
     {
         auto source = *this;
-        return Observable<T>([source, count](Observer<T> observer) {
-            auto skipped = std::make_shared<int>(0);
-            return source.Subscribe(
-                [skipped, count, next = observer.Next](const T& value) {
-                    if (*skipped < count)
+        return Observable<T>(
+            [source, count](Observer<T> observer)
+            {
+                auto skipped = std::make_shared<int>(0);
+                return source.Subscribe(
+                    [skipped, count, next = observer.Next](const T& value)
                     {
-                        ++*skipped;
-                        return;
-                    }
-                    next(value);
-                },
-                observer.Completed);
-        });
+                        if (*skipped < count)
+                        {
+                            ++*skipped;
+                            return;
+                        }
+                        next(value);
+                    },
+                    observer.Completed);
+            });
     }
 
     // Lets a value through, then drops the values of the next `seconds` of unscaled time.
@@ -223,14 +236,18 @@ public:
     {
         auto first = *this;
         auto second = other;
-        return Observable<T>([first, second](Observer<T> observer) {
-            Subscription a = first.Subscribe(observer.Next);
-            Subscription b = second.Subscribe(observer.Next);
-            return Subscription([a, b] {
-                a.Dispose();
-                b.Dispose();
+        return Observable<T>(
+            [first, second](Observer<T> observer)
+            {
+                Subscription a = first.Subscribe(observer.Next);
+                Subscription b = second.Subscribe(observer.Next);
+                return Subscription(
+                    [a, b]
+                    {
+                        a.Dispose();
+                        b.Dispose();
+                    });
             });
-        });
     }
 
 private:
@@ -256,11 +273,7 @@ public:
             core->Next.emit(value);
         }
     }
-    void OnNext() const
-        requires std::is_same_v<T, Unit>
-    {
-        OnNext(Unit{});
-    }
+    void OnNext() const requires std::is_same_v<T, Unit> { OnNext(Unit{}); }
     void OnCompleted() const
     {
         if (!_core->Done)
@@ -278,27 +291,31 @@ public:
     Observable<T> AsObservable() const
     {
         std::weak_ptr<Core> weak = _core;
-        return Observable<T>([weak](Observer<T> observer) {
-            auto core = weak.lock();
-            if (!core || core->Done)
+        return Observable<T>(
+            [weak](Observer<T> observer)
             {
+                auto core = weak.lock();
+                if (!core || core->Done)
+                {
+                    if (observer.Completed)
+                    {
+                        observer.Completed();
+                    }
+                    return Subscription();
+                }
+                sigc::connection next = core->Next.connect(observer.Next);
+                sigc::connection completed;
                 if (observer.Completed)
                 {
-                    observer.Completed();
+                    completed = core->Completed.connect(observer.Completed);
                 }
-                return Subscription();
-            }
-            sigc::connection next = core->Next.connect(observer.Next);
-            sigc::connection completed;
-            if (observer.Completed)
-            {
-                completed = core->Completed.connect(observer.Completed);
-            }
-            return Subscription([next, completed]() mutable {
-                next.disconnect();
-                completed.disconnect();
+                return Subscription(
+                    [next, completed]() mutable
+                    {
+                        next.disconnect();
+                        completed.disconnect();
+                    });
             });
-        });
     }
     // The subject itself reads as its observable.
     operator Observable<T>() const { return AsObservable(); }

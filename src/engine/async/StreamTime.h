@@ -35,55 +35,68 @@ private:
     }
     static Observable<Unit> Periodic(double seconds, bool unscaled, bool repeat)
     {
-        return Observable<Unit>([seconds, unscaled, repeat](Observer<Unit> observer) {
-            auto now = [unscaled] { return unscaled ? Time::UnscaledNow() : Time::Now(); };
-            auto due = std::make_shared<double>(now() + seconds);
-            auto inner = std::make_shared<Subscription>();
-            *inner = TimerSubject().AsObservable().Subscribe([=](const Unit&) {
-                if (now() < *due)
-                {
-                    return;
-                }
-                if (repeat)
-                {
-                    *due += seconds > 0 ? seconds : 1e-9;
-                    observer.Next(Unit{});
-                    return;
-                }
-                inner->Dispose();
-                observer.Next(Unit{});
-                if (observer.Completed)
-                {
-                    observer.Completed();
-                }
+        return Observable<Unit>(
+            [seconds, unscaled, repeat](Observer<Unit> observer)
+            {
+                auto now = [unscaled] { return unscaled ? Time::UnscaledNow() : Time::Now(); };
+                auto due = std::make_shared<double>(now() + seconds);
+                auto inner = std::make_shared<Subscription>();
+                *inner = TimerSubject().AsObservable().Subscribe(
+                    [=](const Unit&)
+                    {
+                        if (now() < *due)
+                        {
+                            return;
+                        }
+                        if (repeat)
+                        {
+                            *due += seconds > 0 ? seconds : 1e-9;
+                            observer.Next(Unit{});
+                            return;
+                        }
+                        inner->Dispose();
+                        observer.Next(Unit{});
+                        if (observer.Completed)
+                        {
+                            observer.Completed();
+                        }
+                    });
+                return Subscription([inner] { inner->Dispose(); });
             });
-            return Subscription([inner] { inner->Dispose(); });
-        });
     }
     friend class StreamsAccess;
 };
 
-inline Observable<Unit> Streams::Timer(double seconds, bool unscaled) { return Periodic(seconds, unscaled, false); }
-inline Observable<Unit> Streams::Interval(double seconds, bool unscaled) { return Periodic(seconds, unscaled, true); }
+inline Observable<Unit> Streams::Timer(double seconds, bool unscaled)
+{
+    return Periodic(seconds, unscaled, false);
+}
+inline Observable<Unit> Streams::Interval(double seconds, bool unscaled)
+{
+    return Periodic(seconds, unscaled, true);
+}
 
 template <class T>
 Observable<T> Observable<T>::ThrottleFirst(float seconds) const
 {
     auto source = *this;
-    return Observable<T>([source, seconds](Observer<T> observer) {
-        auto openAt = std::make_shared<double>(-1e300);
-        return source.Subscribe(
-            [openAt, seconds, next = observer.Next](const T& value) {
-                const double now = Time::UnscaledNow();
-                if (now < *openAt)
+    return Observable<T>(
+        [source, seconds](Observer<T> observer)
+        {
+            auto openAt = std::make_shared<double>(-1e300);
+            return source.Subscribe(
+                [openAt, seconds, next = observer.Next](const T& value)
                 {
-                    return;
-                }
-                *openAt = now + seconds;
-                next(value);
-            },
-            observer.Completed);
-    });
+                    const double now = Time::UnscaledNow();
+                    if (now < *openAt)
+                    {
+                        return;
+                    }
+                    *openAt = now + seconds;
+                    next(value);
+                },
+                observer.Completed);
+        });
 }
 
 } // namespace engine

@@ -4,7 +4,10 @@ namespace engine
 {
 namespace
 {
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k)
+{
+    return (x << k) | (x >> (32 - k));
+}
 } // namespace
 
 uint32_t Random::Next(State& s)
@@ -38,7 +41,10 @@ void Random::Seed(State& state, int32_t seed)
     }
 }
 
-void Random::SetSeed(int32_t seed) { Seed(_state, seed); }
+void Random::SetSeed(int32_t seed)
+{
+    Seed(_state, seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive)
 {
@@ -50,8 +56,14 @@ int Random::Range(int minInclusive, int maxExclusive)
     return static_cast<int>(minInclusive + static_cast<int64_t>((static_cast<uint64_t>(Next(_state)) * span) >> 32));
 }
 
-float Random::Value() { return static_cast<float>(Next(_state) >> 8) / static_cast<float>(0xFFFFFF); }
+float Random::Value()
+{
+    return static_cast<float>(Next(_state) >> 8) / static_cast<float>(0xFFFFFF);
+}
 
-float Random::Range(float minInclusive, float maxInclusive) { return minInclusive + (maxInclusive - minInclusive) * Value(); }
+float Random::Range(float minInclusive, float maxInclusive)
+{
+    return minInclusive + (maxInclusive - minInclusive) * Value();
+}
 
 } // namespace engine

@@ -81,8 +81,7 @@ public:
     {
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other)
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
         : _life(other.LifeToken())
         , _target(other.Unsafe())
     {

@@ -20,7 +20,10 @@ SceneObject::~SceneObject()
     _components.clear();
 }
 
-void SceneObject::SetLayer(int layer) { _layer = std::clamp(layer, 0, 31); }
+void SceneObject::SetLayer(int layer)
+{
+    _layer = std::clamp(layer, 0, 31);
+}
 
 bool SceneObject::ActiveInHierarchy() const
 {
@@ -71,7 +74,10 @@ SceneObject* SceneObject::Parent() const
     return parent ? &parent->Object() : nullptr;
 }
 
-SceneObject& SceneObject::CreateChild(std::string name) { return World::I().CreateObject(std::move(name), this); }
+SceneObject& SceneObject::CreateChild(std::string name)
+{
+    return World::I().CreateObject(std::move(name), this);
+}
 
 SceneObject* SceneObject::Find(std::string_view path) const
 {

@@ -85,10 +85,12 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const
     {
         T* found = nullptr;
-        VisitTree(includeInactive, [&](const SceneObject& object) {
-            found = object.GetComponent<T>();
-            return found == nullptr;
-        });
+        VisitTree(includeInactive,
+                  [&](const SceneObject& object)
+                  {
+                      found = object.GetComponent<T>();
+                      return found == nullptr;
+                  });
         return found;
     }
 
@@ -96,13 +98,15 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
     {
         std::vector<T*> found;
-        VisitTree(includeInactive, [&](const SceneObject& object) {
-            for (T* match : object.GetComponents<T>())
-            {
-                found.push_back(match);
-            }
-            return true;
-        });
+        VisitTree(includeInactive,
+                  [&](const SceneObject& object)
+                  {
+                      for (T* match : object.GetComponents<T>())
+                      {
+                          found.push_back(match);
+                      }
+                      return true;
+                  });
         return found;
     }
 

@@ -100,14 +100,20 @@ const glm::mat4& Transform::LocalToWorld() const
     return _world;
 }
 
-glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorld()[3]); }
+glm::vec3 Transform::Position() const
+{
+    return glm::vec3(LocalToWorld()[3]);
+}
 
 glm::quat Transform::Rotation() const
 {
     return _parent ? glm::normalize(_parent->Rotation() * _localRotation) : _localRotation;
 }
 
-glm::vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
+glm::vec3 Transform::LossyScale() const
+{
+    return _parent ? _parent->LossyScale() * _localScale : _localScale;
+}
 
 void Transform::SetPosition(const glm::vec3& position)
 {
@@ -208,7 +214,10 @@ void Transform::SetSiblingIndex(int index)
     ++_version;
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(_parent ? _parent->ChildCount() : 0); }
+void Transform::SetAsLastSibling()
+{
+    SetSiblingIndex(_parent ? _parent->ChildCount() : 0);
+}
 
 bool Transform::IsChildOf(const Transform& ancestor) const
 {

@@ -32,7 +32,10 @@ World::World()
 {
 }
 
-void World::RegisterScene(const std::string& name, SceneBuilder builder) { _builders[name] = std::move(builder); }
+void World::RegisterScene(const std::string& name, SceneBuilder builder)
+{
+    _builders[name] = std::move(builder);
+}
 
 std::shared_ptr<SceneLoad> World::LoadScene(const std::string& name, LoadMode mode)
 {
@@ -43,9 +46,15 @@ std::shared_ptr<SceneLoad> World::LoadScene(const std::string& name, LoadMode mo
     return load;
 }
 
-void World::UnloadScene(const std::string& name) { _pendingUnloads.push_back(name); }
+void World::UnloadScene(const std::string& name)
+{
+    _pendingUnloads.push_back(name);
+}
 
-Scene* World::ActiveScene() const { return _scenes.empty() ? _persistent.get() : _scenes.back().get(); }
+Scene* World::ActiveScene() const
+{
+    return _scenes.empty() ? _persistent.get() : _scenes.back().get();
+}
 
 Scene* World::FindScene(std::string_view name) const
 {
@@ -126,7 +135,10 @@ void World::Destroy(Component& component)
     }
 }
 
-void World::BeginBatch() { _batches.emplace_back(); }
+void World::BeginBatch()
+{
+    _batches.emplace_back();
+}
 
 void World::EndBatch()
 {
@@ -254,36 +266,38 @@ void World::StartNewComponents()
 
 void World::CallFrame()
 {
-    ForEachActiveComponent([](Component& component) {
-        if (component._started)
+    ForEachActiveComponent(
+        [](Component& component)
         {
-            Guarded("OnFrame", [&] { component.OnFrame(); });
-        }
-    });
+            if (component._started)
+            {
+                Guarded("OnFrame", [&] { component.OnFrame(); });
+            }
+        });
 }
 
 void World::CallEndOfFrame()
 {
-    ForEachActiveComponent([](Component& component) {
-        if (component._started)
+    ForEachActiveComponent(
+        [](Component& component)
         {
-            Guarded("OnEndOfFrame", [&] { component.OnEndOfFrame(); });
-        }
-    });
+            if (component._started)
+            {
+                Guarded("OnEndOfFrame", [&] { component.OnEndOfFrame(); });
+            }
+        });
 }
 
 void World::CallApplicationPause(bool paused)
 {
-    ForEachActiveComponent([&](Component& component) {
-        Guarded("OnApplicationPause", [&] { component.OnApplicationPause(paused); });
-    });
+    ForEachActiveComponent([&](Component& component)
+                           { Guarded("OnApplicationPause", [&] { component.OnApplicationPause(paused); }); });
 }
 
 void World::CallApplicationFocus(bool focused)
 {
-    ForEachActiveComponent([&](Component& component) {
-        Guarded("OnApplicationFocus", [&] { component.OnApplicationFocus(focused); });
-    });
+    ForEachActiveComponent([&](Component& component)
+                           { Guarded("OnApplicationFocus", [&] { component.OnApplicationFocus(focused); }); });
 }
 
 void World::DestroyNow(std::vector<SceneObject*> roots)

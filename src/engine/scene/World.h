@@ -77,21 +77,23 @@ public:
     T* FindObjectOfType() const
     {
         T* found = nullptr;
-        ForEachScene([&](Scene& scene) {
-            for (const auto& object : scene.Objects())
+        ForEachScene(
+            [&](Scene& scene)
             {
-                if (object->IsDestroying() || !object->ActiveInHierarchy())
+                for (const auto& object : scene.Objects())
                 {
-                    continue;
+                    if (object->IsDestroying() || !object->ActiveInHierarchy())
+                    {
+                        continue;
+                    }
+                    if (T* match = object->GetComponent<T>(); match && match->Enabled())
+                    {
+                        found = match;
+                        return false;
+                    }
                 }
-                if (T* match = object->GetComponent<T>(); match && match->Enabled())
-                {
-                    found = match;
-                    return false;
-                }
-            }
-            return true;
-        });
+                return true;
+            });
         return found;
     }
 
@@ -99,19 +101,21 @@ public:
     std::vector<T*> FindObjectsOfType() const
     {
         std::vector<T*> found;
-        ForEachScene([&](Scene& scene) {
-            for (const auto& object : scene.Objects())
+        ForEachScene(
+            [&](Scene& scene)
             {
-                if (!object->IsDestroying() && object->ActiveInHierarchy())
+                for (const auto& object : scene.Objects())
                 {
-                    for (T* match : object->GetComponents<T>())
+                    if (!object->IsDestroying() && object->ActiveInHierarchy())
                     {
-                        found.push_back(match);
+                        for (T* match : object->GetComponents<T>())
+                        {
+                            found.push_back(match);
+                        }
                     }
                 }
-            }
-            return true;
-        });
+                return true;
+            });
         return found;
     }
 
@@ -128,27 +132,29 @@ public:
     template <class F>
     void ForEachActiveComponent(F&& visit) const
     {
-        ForEachScene([&](Scene& scene) {
-            const auto& objects = scene.Objects();
-            for (size_t i = 0; i < objects.size(); ++i)
+        ForEachScene(
+            [&](Scene& scene)
             {
-                SceneObject* object = objects[i].get();
-                if (object->IsDestroying() || !object->ActiveInHierarchy())
+                const auto& objects = scene.Objects();
+                for (size_t i = 0; i < objects.size(); ++i)
                 {
-                    continue;
-                }
-                const auto& components = object->Components();
-                for (size_t c = 0; c < components.size(); ++c)
-                {
-                    Component* component = components[c].get();
-                    if (component->IsActiveAndEnabled())
+                    SceneObject* object = objects[i].get();
+                    if (object->IsDestroying() || !object->ActiveInHierarchy())
                     {
-                        visit(*component);
+                        continue;
+                    }
+                    const auto& components = object->Components();
+                    for (size_t c = 0; c < components.size(); ++c)
+                    {
+                        Component* component = components[c].get();
+                        if (component->IsActiveAndEnabled())
+                        {
+                            visit(*component);
+                        }
                     }
                 }
-            }
-            return true;
-        });
+                return true;
+            });
     }
 
     // Destroys every scene and object at once; the process ends after it.

@@ -1,0 +1,8 @@
+#include "engine/ui/UiSystem.h"
+
+namespace engine
+{
+
+void UiSystem::DispatchPointerEvents() {}
+
+} // namespace engine
