@@ -50,7 +50,11 @@ void Engine::Frame(float seconds, const std::vector<platform::Event>& events, bo
     world.PerformSceneLoads();
     if (draw)
     {
-        RenderSystem::Draw();
+        RenderSystem::DrawScene();
+        static UiDrawList list;
+        list.Clear();
+        UiSystem::BuildDrawList(list);
+        RenderSystem::DrawUi(list);
     }
 }
 

@@ -20,7 +20,7 @@ bool RenderSystem::Initialise(int w, int h, unsigned frameBuffer, std::string&)
     return true;
 }
 
-void RenderSystem::Draw()
+void RenderSystem::DrawScene()
 {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, width, height);
@@ -44,6 +44,8 @@ std::vector<uint8_t> RenderSystem::ReadPixels()
     }
     return rgba;
 }
+
+void RenderSystem::DrawUi(const UiDrawList&) {}
 
 int RenderSystem::DrawCalls()
 {

@@ -33,7 +33,7 @@ struct UiClip
 struct UiDrawCommand
 {
     // Null draws with plain white (the vertex colour alone).
-    std::shared_ptr<Texture> Texture;
+    std::shared_ptr<Texture> Source;
     UiClip Clip;
     // Draws the grey-out of the 3D scene here instead of triangles (see RenderSystem).
     bool SceneGreyOut = false;
@@ -58,7 +58,7 @@ public:
     {
         const uint32_t base = static_cast<uint32_t>(Vertices.size());
         Vertices.insert(Vertices.end(), vertices, vertices + vertexCount);
-        if (Commands.empty() || Commands.back().Texture != texture || Commands.back().SceneGreyOut ||
+        if (Commands.empty() || Commands.back().Source != texture || Commands.back().SceneGreyOut ||
             !SameClip(Commands.back().Clip, clip))
         {
             Commands.push_back({texture, clip, false, static_cast<uint32_t>(Indices.size()), 0});

@@ -4,5 +4,6 @@ namespace engine
 {
 
 void UiSystem::DispatchPointerEvents() {}
+void UiSystem::BuildDrawList(UiDrawList&) {}
 
 } // namespace engine
