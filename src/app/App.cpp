@@ -1,1 +1,92 @@
+#include "app/App.h"
 
+#include "content/Content.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+
+namespace app
+{
+
+App::App() = default;
+
+App::~App()
+{
+    Shutdown();
+}
+
+bool App::Start(const platform::Options& options, std::string& error)
+{
+    _options = options;
+    _dataFolder = platform::DataFolder::Claim(options.DataDir, error);
+    if (!_dataFolder)
+    {
+        return false;
+    }
+    platform::WindowSettings settings;
+    settings.Width = options.Width;
+    settings.Height = options.Height;
+    settings.Headless = options.Headless;
+    settings.IconPath = (options.ShareDir / "assets" / "icon.png").string();
+    _window = platform::Window::Open(settings, error);
+    if (!_window)
+    {
+        return false;
+    }
+    if (!engine::RenderSystem::Initialise(options.Width, options.Height, _window->FrameBuffer(), error))
+    {
+        return false;
+    }
+    engine::Screen::Set(options.Width, options.Height,
+                        {float(options.SafeLeft), float(options.SafeTop),
+                         float(options.Width - options.SafeLeft - options.SafeRight),
+                         float(options.Height - options.SafeTop - options.SafeBottom)});
+    engine::Resources::SetAssetRoot(options.ShareDir / "assets");
+
+    content::RegisterAll();
+    if (!engine::World::I().HasScene(options.Scene))
+    {
+        error = "there is no scene named " + options.Scene;
+        return false;
+    }
+    engine::World::I().LoadScene(options.Scene);
+    _started = true;
+    return true;
+}
+
+void App::Frame(float seconds, const std::vector<platform::Event>& extra, bool draw)
+{
+    _events.clear();
+    _window->PollEvents(_events);
+    _events.insert(_events.end(), extra.begin(), extra.end());
+    for (const platform::Event& event : _events)
+    {
+        if (event.Type == platform::EventType::Quit)
+        {
+            _quit = true;
+        }
+    }
+    const bool visible = draw && !_window->Minimised();
+    engine::Engine::Frame(seconds, _events, visible);
+    if (visible)
+    {
+        _window->Present();
+    }
+}
+
+void App::Shutdown()
+{
+    if (!_started)
+    {
+        return;
+    }
+    _started = false;
+    engine::Engine::Shutdown();
+    _window.reset();
+    _dataFolder.reset();
+}
+
+} // namespace app

@@ -50,12 +50,17 @@ void Engine::Frame(float seconds, const std::vector<platform::Event>& events, bo
     world.PerformSceneLoads();
     if (draw)
     {
-        RenderSystem::DrawScene();
-        static UiDrawList list;
-        list.Clear();
-        UiSystem::BuildDrawList(list);
-        RenderSystem::DrawUi(list);
+        Draw();
     }
+}
+
+void Engine::Draw()
+{
+    RenderSystem::DrawScene();
+    static UiDrawList list;
+    list.Clear();
+    UiSystem::BuildDrawList(list);
+    RenderSystem::DrawUi(list);
 }
 
 void Engine::Shutdown()

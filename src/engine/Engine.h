@@ -15,6 +15,8 @@ class Engine
 {
 public:
     static void Frame(float seconds, const std::vector<platform::Event>& events, bool draw);
+    // Draws the current state without running a frame (screenshots).
+    static void Draw();
     // Destroys every scene, routine and tween; nothing runs after it.
     static void Shutdown();
 };

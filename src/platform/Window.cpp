@@ -2,6 +2,7 @@
 #include "platform/Window.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include <EGL/egl.h>
@@ -79,11 +80,26 @@ public:
     {
         _width = settings.Width;
         _height = settings.Height;
+        const char* display = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if ((!display || !*display) && (!wayland || !*wayland) && !std::getenv("SDL_VIDEODRIVER"))
+        {
+            error = "cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+            return false;
+        }
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
         {
             error = std::string("cannot open a window: ") + SDL_GetError();
+            return false;
+        }
+        // SDL falls back to drivers that show nothing to anyone; a window needs a real display.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+            std::strcmp(driver, "evdev") == 0 || std::strcmp(driver, "KMSDRM") == 0)
+        {
+            error = std::string("cannot open a window: no display (video driver ") + (driver ? driver : "none") + ")";
             return false;
         }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -283,7 +299,8 @@ public:
             return false;
         }
         eglBindAPI(EGL_OPENGL_ES_API);
-        const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_NONE};
+        const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
+                                           EGL_NONE};
         EGLConfig config = nullptr;
         EGLint count = 0;
         if (!eglChooseConfig(_display, configAttributes, &config, 1, &count) || count == 0)

@@ -1,1 +1,262 @@
-// Placeholder until the driver lands.
+#include "support/Driver.h"
+
+#include <sstream>
+
+#include <SDL_image.h>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/World.h"
+
+namespace testing_support
+{
+namespace
+{
+nlohmann::json Fail(const std::string& error)
+{
+    return {{"ok", false}, {"error", error}};
+}
+
+std::vector<std::string> Words(const std::string& line)
+{
+    std::istringstream stream(line);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;)
+    {
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool ParseNumber(const std::string& text, float& value)
+{
+    try
+    {
+        size_t used = 0;
+        value = std::stof(text, &used);
+        return used == text.size();
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+} // namespace
+
+Driver::Driver(const std::vector<std::string>& arguments)
+{
+    std::vector<const char*> argv{"tessary-driver"};
+    for (const std::string& argument : arguments)
+    {
+        argv.push_back(argument.c_str());
+    }
+    argv.push_back("--headless");
+    platform::Options options;
+    const platform::ParseResult parsed =
+        platform::ParseOptions(static_cast<int>(argv.size()), argv.data(), options, _error);
+    if (parsed != platform::ParseResult::Run)
+    {
+        return;
+    }
+    _started = _app.Start(options, _error);
+    if (_started)
+    {
+        // The first frame performs the first scene load.
+        Frame();
+    }
+}
+
+Driver::~Driver()
+{
+    _app.Shutdown();
+}
+
+void Driver::Frame(const std::vector<platform::Event>& events)
+{
+    _app.Frame(FrameSeconds, events, false);
+}
+
+void Driver::Frames(int count)
+{
+    for (int i = 0; i < count && !_app.QuitRequested(); ++i)
+    {
+        Frame();
+    }
+}
+
+void Driver::TapAt(float x, float y)
+{
+    Frame({{.Type = platform::EventType::PointerMove, .X = x, .Y = y},
+           {.Type = platform::EventType::PointerDown, .X = x, .Y = y}});
+    Frame({{.Type = platform::EventType::PointerUp, .X = x, .Y = y}});
+}
+
+void Driver::Drag(float x0, float y0, float x1, float y1)
+{
+    constexpr int steps = 12;
+    Frame({{.Type = platform::EventType::PointerMove, .X = x0, .Y = y0},
+           {.Type = platform::EventType::PointerDown, .X = x0, .Y = y0}});
+    for (int i = 1; i <= steps; ++i)
+    {
+        const float t = float(i) / steps;
+        Frame({{.Type = platform::EventType::PointerMove, .X = x0 + (x1 - x0) * t, .Y = y0 + (y1 - y0) * t}});
+    }
+    Frame({{.Type = platform::EventType::PointerUp, .X = x1, .Y = y1}});
+}
+
+void Driver::Key(const std::string& name)
+{
+    Frame({{.Type = platform::EventType::KeyDown, .Key = name}});
+    Frame({{.Type = platform::EventType::KeyUp, .Key = name}});
+}
+
+void Driver::Type(const std::string& text)
+{
+    Frame({{.Type = platform::EventType::Text, .Text = text}});
+}
+
+void Driver::Send(platform::EventType type)
+{
+    Frame({{.Type = type}});
+}
+
+bool Driver::Screenshot(const std::string& path, std::string& error)
+{
+    engine::Engine::Draw();
+    std::vector<uint8_t> pixels = engine::RenderSystem::ReadPixels();
+    const int width = _app.Options().Width;
+    const int height = _app.Options().Height;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface)
+    {
+        error = SDL_GetError();
+        return false;
+    }
+    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved)
+    {
+        error = "cannot write " + path;
+    }
+    return saved;
+}
+
+nlohmann::json Driver::State()
+{
+    nlohmann::json state{{"ok", true}};
+    nlohmann::json scenes = nlohmann::json::array();
+    for (engine::Scene* scene : engine::World::I().LoadedScenes())
+    {
+        scenes.push_back(scene->Name());
+    }
+    state["scenes"] = scenes;
+    state["popups"] = nlohmann::json::array();
+    state["texts"] = nlohmann::json::array();
+    state["controls"] = nlohmann::json::array();
+    state["errors"] = engine::Log::ErrorCount();
+    state["board"] = nullptr;
+    return state;
+}
+
+nlohmann::json Driver::Execute(const std::string& line)
+{
+    const std::vector<std::string> words = Words(line);
+    if (words.empty())
+    {
+        return Fail("empty command");
+    }
+    const std::string& command = words[0];
+    auto numbers = [&](size_t count, std::vector<float>& values)
+    {
+        if (words.size() != count + 1)
+        {
+            return false;
+        }
+        values.resize(count);
+        for (size_t i = 0; i < count; ++i)
+        {
+            if (!ParseNumber(words[i + 1], values[i]))
+            {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::vector<float> values;
+
+    if (command == "frames")
+    {
+        if (!numbers(1, values) || values[0] < 0)
+        {
+            return Fail("frames takes a count");
+        }
+        Frames(static_cast<int>(values[0]));
+        return {{"ok", true}};
+    }
+    if (command == "tap")
+    {
+        if (numbers(2, values))
+        {
+            TapAt(values[0], values[1]);
+            return {{"ok", true}};
+        }
+        return Fail("tap takes X Y, a control name or container I");
+    }
+    if (command == "drag")
+    {
+        if (!numbers(4, values))
+        {
+            return Fail("drag takes X0 Y0 X1 Y1");
+        }
+        Drag(values[0], values[1], values[2], values[3]);
+        return {{"ok", true}};
+    }
+    if (command == "key")
+    {
+        if (words.size() < 2)
+        {
+            return Fail("key takes a key name");
+        }
+        Key(line.substr(line.find(words[1])));
+        return {{"ok", true}};
+    }
+    if (command == "type")
+    {
+        const size_t start = line.find("type") + 5;
+        Type(start < line.size() ? line.substr(start) : "");
+        return {{"ok", true}};
+    }
+    if (command == "pause" || command == "resume")
+    {
+        Send(command == "pause" ? platform::EventType::Pause : platform::EventType::Resume);
+        return {{"ok", true}};
+    }
+    if (command == "screenshot")
+    {
+        if (words.size() != 2)
+        {
+            return Fail("screenshot takes a file name");
+        }
+        std::string error;
+        if (!Screenshot(words[1], error))
+        {
+            return Fail(error);
+        }
+        return {{"ok", true}};
+    }
+    if (command == "state")
+    {
+        return State();
+    }
+    if (command == "quit")
+    {
+        Send(platform::EventType::Pause);
+        Send(platform::EventType::Quit);
+        return {{"ok", true}};
+    }
+    return Fail("unknown command: " + command);
+}
+
+} // namespace testing_support

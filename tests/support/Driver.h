@@ -1,0 +1,52 @@
+// Plays the real game without a display, on a virtual clock of 60 frames a second, through the real UI
+// pass and raycast. Whole-game tests, soak runs and benchmarks use it as a class; tessary-driver wraps it
+// for scripts with one command a line and one line of JSON for each answer.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/App.h"
+
+namespace testing_support
+{
+
+class Driver
+{
+public:
+    // `arguments` are the game's own options; the driver adds --headless.
+    explicit Driver(const std::vector<std::string>& arguments);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    bool Started() const { return _started; }
+    const std::string& Error() const { return _error; }
+
+    // One command of the driver's language; the answer is {"ok":true,...} or {"ok":false,"error":"..."}.
+    nlohmann::json Execute(const std::string& line);
+
+    void Frames(int count);
+    void TapAt(float x, float y);
+    void Drag(float x0, float y0, float x1, float y1);
+    void Key(const std::string& name);
+    void Type(const std::string& text);
+    void Send(platform::EventType type);
+    bool Screenshot(const std::string& path, std::string& error);
+    nlohmann::json State();
+    bool QuitRequested() const { return _app.QuitRequested(); }
+
+    static constexpr float FrameSeconds = 1.0f / 60.0f;
+
+private:
+    void Frame(const std::vector<platform::Event>& events = {});
+
+    app::App _app;
+    bool _started = false;
+    std::string _error;
+};
+
+} // namespace testing_support
