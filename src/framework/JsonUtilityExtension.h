@@ -1,0 +1,103 @@
+// JSON files of values that have nlohmann to_json/from_json; arrays are wrapped as {"arr": [...]}.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/LKDebug.h"
+
+namespace framework
+{
+
+struct JsonUtilityExtension
+{
+    template <class T>
+    struct JsonData
+    {
+        std::vector<T> arr;
+        const std::vector<T>& Arr() const { return arr; }
+    };
+
+    template <class T>
+    static void Export(const T& data, const std::filesystem::path& dataPath, bool prettyPrint)
+    {
+        Write(nlohmann::json(data), dataPath, prettyPrint);
+    }
+    template <class T>
+    static void ExportArr(const std::vector<T>& data, const std::filesystem::path& dataPath, bool prettyPrint)
+    {
+        Write(nlohmann::json{{"arr", data}}, dataPath, prettyPrint);
+    }
+
+    // Empty text logs an error and gives nothing; so does text that is not the expected JSON.
+    template <class T>
+    static std::optional<T> Import(const std::filesystem::path& dataPath)
+    {
+        const std::optional<nlohmann::json> json = Read(dataPath);
+        if (!json)
+        {
+            return std::nullopt;
+        }
+        try
+        {
+            return json->get<T>();
+        }
+        catch (const nlohmann::json::exception& e)
+        {
+            LKDebug::LogError(std::string("JSONの読み込みに失敗しました: ") + e.what());
+            return std::nullopt;
+        }
+    }
+    template <class T>
+    static std::optional<std::vector<T>> ImportArr(const std::filesystem::path& dataPath)
+    {
+        const std::optional<nlohmann::json> json = Read(dataPath);
+        if (!json)
+        {
+            return std::nullopt;
+        }
+        try
+        {
+            return json->at("arr").get<std::vector<T>>();
+        }
+        catch (const nlohmann::json::exception& e)
+        {
+            LKDebug::LogError(std::string("JSONの読み込みに失敗しました: ") + e.what());
+            return std::nullopt;
+        }
+    }
+
+private:
+    static void Write(const nlohmann::json& json, const std::filesystem::path& dataPath, bool prettyPrint)
+    {
+        const std::string text = json.dump(prettyPrint ? 4 : -1);
+        std::ofstream(dataPath, std::ios::binary | std::ios::trunc) << text;
+        LKDebug::Log(text);
+    }
+    static std::optional<nlohmann::json> Read(const std::filesystem::path& dataPath)
+    {
+        std::ifstream file(dataPath, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        if (text.str().empty())
+        {
+            LKDebug::LogError("ファイルが存在しません！" + dataPath.string());
+            return std::nullopt;
+        }
+        nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+        if (json.is_discarded())
+        {
+            LKDebug::LogError("JSONの読み込みに失敗しました: " + dataPath.string());
+            return std::nullopt;
+        }
+        return json;
+    }
+};
+
+} // namespace framework
