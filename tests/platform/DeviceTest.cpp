@@ -4,15 +4,15 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "platform/TempFolder.h"
+#include "platform/Fixtures.h"
 
 using platform::Device;
 using platform::DeviceSettings;
+using platform_tests::EnvironmentScope;
 using platform_tests::Slurp;
 using platform_tests::Spill;
 using platform_tests::TempFolder;
@@ -26,34 +26,6 @@ DeviceSettings Journalled()
     settings.JournalLinks = true;
     return settings;
 }
-
-// Sets TZ for one test and puts the old value back.
-class ZoneScope
-{
-public:
-    explicit ZoneScope(const char* zone)
-    {
-        if (const char* old = std::getenv("TZ"))
-        {
-            _old = old;
-        }
-        ::setenv("TZ", zone, 1);
-    }
-    ~ZoneScope()
-    {
-        if (_old)
-        {
-            ::setenv("TZ", _old->c_str(), 1);
-        }
-        else
-        {
-            ::unsetenv("TZ");
-        }
-    }
-
-private:
-    std::optional<std::string> _old;
-};
 
 } // namespace
 
@@ -136,13 +108,13 @@ TEST(Device, TheTimeZoneIdComesFromTzThenTheSystemFiles)
     EXPECT_EQ(Device::TimeZoneIdFrom(nullptr, none, link), "Europe/Moscow");
     EXPECT_EQ(Device::TimeZoneIdFrom(nullptr, none, none), "UTC");
 
-    ZoneScope zone("Atlantic/Azores");
+    EnvironmentScope zone("TZ", "Atlantic/Azores");
     EXPECT_EQ(Device(DeviceSettings{}).TimeZoneId(), "Atlantic/Azores");
 }
 
 TEST(Device, TheWallClockFollowsTheZoneAndCanBeFaked)
 {
-    ZoneScope zone("JST-9");
+    EnvironmentScope zone("TZ", "JST-9");
     const auto epoch = Device::ToLocal(0);
     EXPECT_EQ(epoch.OffsetSeconds, 9 * 3600);
     EXPECT_EQ(epoch.WallSeconds(), 9 * 3600);
@@ -154,7 +126,7 @@ TEST(Device, TheWallClockFollowsTheZoneAndCanBeFaked)
 
     {
         // Summer time shifts the wall clock, and so the game clock, by an hour.
-        ZoneScope central("CET-1CEST,M3.5.0,M10.5.0/3");
+        EnvironmentScope central("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
         const auto summer = Device::ToLocal(1719792000); // 2024-07-01 00:00 UTC
         EXPECT_EQ(summer.OffsetSeconds, 7200);
         EXPECT_EQ(summer.Hour, 2);

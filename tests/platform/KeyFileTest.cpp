@@ -5,7 +5,7 @@
 #include <regex>
 #include <string>
 
-#include "platform/TempFolder.h"
+#include "platform/Fixtures.h"
 
 using platform::KeyFile;
 using platform_tests::Mode;

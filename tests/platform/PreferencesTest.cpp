@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TempFolder.h"
+#include "platform/Fixtures.h"
 
 using platform::Preferences;
 using platform_tests::Slurp;

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/TempFolder.h"
+#include "platform/Fixtures.h"
 
 using platform::SaveStore;
 using platform_tests::Slurp;

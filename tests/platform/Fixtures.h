@@ -1,10 +1,11 @@
-// Files for tests: a fresh temporary folder removed with everything in it at the end, and whole-file reads
-// and writes.
+// What the platform tests stand on: a fresh temporary folder removed with everything in it at the end,
+// whole-file reads and writes, and an environment variable set for the length of a test.
 #pragma once
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -57,5 +58,36 @@ inline unsigned Mode(const std::filesystem::path& path)
     ::stat(path.c_str(), &info);
     return info.st_mode & 0777;
 }
+
+class EnvironmentScope
+{
+public:
+    EnvironmentScope(const char* name, const char* value)
+        : _name(name)
+    {
+        if (const char* old = std::getenv(name))
+        {
+            _old = old;
+        }
+        ::setenv(name, value, 1);
+    }
+    ~EnvironmentScope()
+    {
+        if (_old)
+        {
+            ::setenv(_name.c_str(), _old->c_str(), 1);
+        }
+        else
+        {
+            ::unsetenv(_name.c_str());
+        }
+    }
+    EnvironmentScope(const EnvironmentScope&) = delete;
+    EnvironmentScope& operator=(const EnvironmentScope&) = delete;
+
+private:
+    std::string _name;
+    std::optional<std::string> _old;
+};
 
 } // namespace platform_tests
