@@ -7,6 +7,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
+#include "framework/Deployment.h"
+#include "framework/LKApplication.h"
+#include "framework/LocalStores.h"
 
 namespace app
 {
@@ -26,6 +29,22 @@ bool App::Start(const platform::Options& options, std::string& error)
     {
         return false;
     }
+    framework::Deployment& deployment = framework::Deployment::I();
+    deployment.MasterUrl = options.MasterUrl;
+    deployment.PolicyHost = options.PolicyHost;
+    deployment.CdnUrl = options.CdnUrl;
+    deployment.ServerTimeUrl = options.ServerTimeUrl;
+    deployment.AttributionKey = options.AttributionKey;
+    deployment.StoreUrl = options.StoreUrl;
+    deployment.AppVersion = options.AppVersion;
+    deployment.DataDir = options.DataDir;
+    deployment.ShareDir = options.ShareDir;
+    framework::LocalStores::Open(options.DataDir);
+    _device = std::make_unique<platform::Device>(platform::DeviceSettings{
+        .AppVersion = options.AppVersion, .FilesFolder = options.DataDir, .JournalLinks = options.JournalLinks});
+    _web = std::make_unique<platform::Web>();
+    framework::LKApplication::Attach(*_device, *_web);
+
     platform::WindowSettings settings;
     settings.Width = options.Width;
     settings.Height = options.Height;
@@ -69,6 +88,7 @@ void App::Frame(float seconds, const std::vector<platform::Event>& extra, bool d
             _quit = true;
         }
     }
+    _web->Poll(0);
     const bool visible = draw && !_window->Minimised();
     engine::Engine::Frame(seconds, _events, visible);
     if (visible)

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "platform/DataFolder.h"
+#include "platform/Device.h"
 #include "platform/Event.h"
 #include "platform/Options.h"
+#include "platform/Web.h"
 #include "platform/Window.h"
 
 namespace app
@@ -25,7 +27,9 @@ public:
     bool Start(const platform::Options& options, std::string& error);
     // One frame: the window's events plus `extra` (the driver's input), `seconds` of time.
     void Frame(float seconds, const std::vector<platform::Event>& extra, bool draw);
-    bool QuitRequested() const { return _quit; }
+    bool QuitRequested() const { return _quit || (_device && _device->QuitRequested()); }
+    platform::Device& Device() { return *_device; }
+    platform::Web& Web() { return *_web; }
     platform::Window& Window() { return *_window; }
     const platform::Options& Options() const { return _options; }
     // Ends the game as closing the window does: pause, then shut everything down.
@@ -35,6 +39,8 @@ private:
     platform::Options _options;
     std::unique_ptr<platform::DataFolder> _dataFolder;
     std::unique_ptr<platform::Window> _window;
+    std::unique_ptr<platform::Device> _device;
+    std::unique_ptr<platform::Web> _web;
     std::vector<platform::Event> _events;
     bool _quit = false;
     bool _started = false;

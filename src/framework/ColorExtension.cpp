@@ -87,7 +87,8 @@ std::optional<Color> ColorExtension::ParseHtml(std::string_view code)
     switch (digits.size())
     {
     case 3:
-    case 4: {
+    case 4:
+    {
         Color color{1, 1, 1, 1};
         for (size_t i = 0; i < digits.size(); ++i)
         {
@@ -96,7 +97,8 @@ std::optional<Color> ColorExtension::ParseHtml(std::string_view code)
         return color;
     }
     case 6:
-    case 8: {
+    case 8:
+    {
         Color color{1, 1, 1, 1};
         for (size_t i = 0; i < digits.size() / 2; ++i)
         {

@@ -98,9 +98,18 @@ int DateTime::Day() const
     return d;
 }
 
-int DateTime::Hour() const { return static_cast<int>(FloorMod(_seconds, 86400) / 3600); }
-int DateTime::Minute() const { return static_cast<int>(FloorMod(_seconds, 3600) / 60); }
-int DateTime::Second() const { return static_cast<int>(FloorMod(_seconds, 60)); }
+int DateTime::Hour() const
+{
+    return static_cast<int>(FloorMod(_seconds, 86400) / 3600);
+}
+int DateTime::Minute() const
+{
+    return static_cast<int>(FloorMod(_seconds, 3600) / 60);
+}
+int DateTime::Second() const
+{
+    return static_cast<int>(FloorMod(_seconds, 60));
+}
 
 int DateTime::DayOfWeek() const
 {
@@ -109,7 +118,10 @@ int DateTime::DayOfWeek() const
     return static_cast<int>(FloorMod(days + 4, 7));
 }
 
-int64_t DateTime::Ticks() const { return kTicksAtUnixEpoch + _seconds * 10000000LL + _nanos / 100; }
+int64_t DateTime::Ticks() const
+{
+    return kTicksAtUnixEpoch + _seconds * 10000000LL + _nanos / 100;
+}
 
 std::string DateTime::ToMasterText() const
 {

@@ -29,20 +29,28 @@ struct DirectionExt
     {
         switch (value)
         {
-        case Direction::Left: return {0, -1, 0};
-        case Direction::Right: return {0, 1, 0};
-        default: return {0, 0, 0};
+        case Direction::Left:
+            return {0, -1, 0};
+        case Direction::Right:
+            return {0, 1, 0};
+        default:
+            return {0, 0, 0};
         }
     }
     static Direction ObtainReverse(Direction value)
     {
         switch (value)
         {
-        case Direction::Up: return Direction::Down;
-        case Direction::Right: return Direction::Left;
-        case Direction::Down: return Direction::Up;
-        case Direction::Left: return Direction::Right;
-        default: return Direction::None;
+        case Direction::Up:
+            return Direction::Down;
+        case Direction::Right:
+            return Direction::Left;
+        case Direction::Down:
+            return Direction::Up;
+        case Direction::Left:
+            return Direction::Right;
+        default:
+            return Direction::None;
         }
     }
 };

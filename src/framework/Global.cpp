@@ -5,13 +5,23 @@
 namespace framework
 {
 
-std::string GlobalWord::TENJIN_API_KEY() { return Deployment::I().AttributionKey; }
-std::string GlobalWord::TermsURL() { return Deployment::I().PolicyHost + "/pvx/terms.html"; }
-std::string GlobalWord::PrivacyPolicyURL() { return Deployment::I().PolicyHost + "/pvx/privacy.html"; }
+std::string GlobalWord::TENJIN_API_KEY()
+{
+    return Deployment::I().AttributionKey;
+}
+std::string GlobalWord::TermsURL()
+{
+    return Deployment::I().PolicyHost + "/pvx/terms.html";
+}
+std::string GlobalWord::PrivacyPolicyURL()
+{
+    return Deployment::I().PolicyHost + "/pvx/privacy.html";
+}
 
 const std::array<std::string, 26>& GlobalMasterEnv::Tests()
 {
-    static const std::array<std::string, 26> names = [] {
+    static const std::array<std::string, 26> names = []
+    {
         std::array<std::string, 26> made;
         for (int i = 0; i < 26; ++i)
         {
@@ -28,7 +38,13 @@ std::string URL::GAS_URL()
     return url.empty() ? std::string(BundledMasterUrl) : url;
 }
 
-std::string URL::SERVER_TIME_URL() { return Deployment::I().ServerTimeUrl; }
-std::string URL::CLOUD_FRONT_URL() { return Deployment::I().CdnUrl; }
+std::string URL::SERVER_TIME_URL()
+{
+    return Deployment::I().ServerTimeUrl;
+}
+std::string URL::CLOUD_FRONT_URL()
+{
+    return Deployment::I().CdnUrl;
+}
 
 } // namespace framework

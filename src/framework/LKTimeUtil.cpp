@@ -68,7 +68,10 @@ int LKTimeUtil::GetNowDay()
     return static_cast<int>(days);
 }
 
-int LKTimeUtil::GetNowWeek() { return GetDateTime(GetNextDate()).AddDays(-1).DayOfWeek(); }
+int LKTimeUtil::GetNowWeek()
+{
+    return GetDateTime(GetNextDate()).AddDays(-1).DayOfWeek();
+}
 
 bool LKTimeUtil::IsDurgingTerm(std::string_view StartDate, std::string_view EndDate)
 {

@@ -90,7 +90,10 @@ bool LKUtil::IsUnlockTargetAppVer(std::string_view Target, std::string_view AppV
     return true;
 }
 
-int64_t LKUtil::GetNextDate() { return LKTimeUtil::GetNextDate(); }
+int64_t LKUtil::GetNextDate()
+{
+    return LKTimeUtil::GetNextDate();
+}
 
 LKUtil::TouchInfo LKUtil::GetTouch(bool)
 {
@@ -242,8 +245,7 @@ engine::Transform* LKUtil::GetNearObject(const engine::Transform& self,
     return nearest;
 }
 
-engine::Transform* LKUtil::GetNearObject(const engine::Transform& self, const engine::Transform& parent,
-                                         bool allowSelf)
+engine::Transform* LKUtil::GetNearObject(const engine::Transform& self, const engine::Transform& parent, bool allowSelf)
 {
     return GetNearObject(self, parent.Children(), allowSelf);
 }
@@ -276,7 +278,8 @@ void LKUtil::ShowStopwatch(std::string_view Tag, const std::function<void()>& CB
     {
         CB();
     }
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     LKDebug::Log(fmt::format("{} : {}ms", Tag, elapsed.count()));
 }
 

@@ -13,7 +13,10 @@ Color Utility::CopyColor(Color color, std::optional<float> r, std::optional<floa
     return {r.value_or(color.r), g.value_or(color.g), b.value_or(color.b), a.value_or(color.a)};
 }
 
-double Utility::LerpDouble(double a, double b, double t) { return a + (b - a) * std::clamp(t, 0.0, 1.0); }
+double Utility::LerpDouble(double a, double b, double t)
+{
+    return a + (b - a) * std::clamp(t, 0.0, 1.0);
+}
 
 double Utility::InverseLerpDouble(double a, double b, double value)
 {
@@ -65,12 +68,24 @@ Color Utility::ShiftHue(Color color, float shiftRate)
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(h * 6) % 6)
     {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
+    case 0:
+        r = c, g = x;
+        break;
+    case 1:
+        r = x, g = c;
+        break;
+    case 2:
+        g = c, b = x;
+        break;
+    case 3:
+        g = x, b = c;
+        break;
+    case 4:
+        r = x, b = c;
+        break;
+    default:
+        r = c, b = x;
+        break;
     }
     return {r + m, g + m, b + m, 1};
 }

@@ -36,6 +36,8 @@ struct Options
     std::string StoreUrl;
     // No window: draw off-screen (the test driver sets it).
     bool Headless = false;
+    // Record links instead of opening them (the test driver sets it; no command-line option).
+    bool JournalLinks = false;
     // Where the bundled assets and master sheets are; found beside the program when empty.
     std::filesystem::path ShareDir;
 };

@@ -59,6 +59,7 @@ Driver::Driver(const std::vector<std::string>& arguments)
     {
         return;
     }
+    options.JournalLinks = true;
     _started = _app.Start(options, _error);
     if (_started)
     {
@@ -231,6 +232,16 @@ nlohmann::json Driver::Execute(const std::string& line)
     if (command == "pause" || command == "resume")
     {
         Send(command == "pause" ? platform::EventType::Pause : platform::EventType::Resume);
+        return {{"ok", true}};
+    }
+    if (command == "network")
+    {
+        if (words.size() != 2 || (words[1] != "on" && words[1] != "off"))
+        {
+            return Fail("network takes on or off");
+        }
+        _app.Web().ForceReachable(words[1] == "on");
+        Send(platform::EventType::NetworkChanged);
         return {{"ok", true}};
     }
     if (command == "screenshot")

@@ -1,0 +1,68 @@
+#include "framework/LocalStores.h"
+
+#include <memory>
+
+#include <unistd.h>
+
+#include "framework/LKDebug.h"
+
+namespace framework
+{
+namespace
+{
+struct Stores
+{
+    std::filesystem::path DataDir;
+    std::unique_ptr<platform::Preferences> Preferences;
+    std::unique_ptr<platform::SaveStore> SaveFile;
+};
+
+Stores& Get()
+{
+    static Stores stores;
+    return stores;
+}
+
+void Report(std::string_view line)
+{
+    LKDebug::LogError(line);
+}
+
+// Tests and tools that never opened a data folder get stores in a private temporary one.
+void EnsureOpen()
+{
+    if (!Get().Preferences)
+    {
+        LocalStores::Open(std::filesystem::temp_directory_path() / ("tessary-" + std::to_string(::getpid())));
+    }
+}
+} // namespace
+
+void LocalStores::Open(const std::filesystem::path& dataDir)
+{
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    Get().DataDir = dataDir;
+    Get().Preferences = std::make_unique<platform::Preferences>(dataDir / "preferences.json", Report);
+    Get().SaveFile = std::make_unique<platform::SaveStore>(dataDir / "SaveFile.json", Report);
+}
+
+const std::filesystem::path& LocalStores::DataDir()
+{
+    EnsureOpen();
+    return Get().DataDir;
+}
+
+platform::Preferences& LocalStores::Preferences()
+{
+    EnsureOpen();
+    return *Get().Preferences;
+}
+
+platform::SaveStore& LocalStores::SaveFile()
+{
+    EnsureOpen();
+    return *Get().SaveFile;
+}
+
+} // namespace framework
