@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
@@ -64,6 +65,9 @@ bool App::Start(const platform::Options& options, std::string& error)
                          float(options.Width - options.SafeLeft - options.SafeRight),
                          float(options.Height - options.SafeTop - options.SafeBottom)});
     engine::Resources::SetAssetRoot(options.ShareDir / "assets");
+    _audio = std::make_unique<platform::Audio>([](std::string_view line) { engine::Log::Warning(line); });
+    engine::AudioSystem::Attach(_audio.get());
+    engine::AudioSystem::RegisterLoader();
 
     content::RegisterAll();
     if (!engine::World::I().HasScene(options.Scene))
@@ -105,6 +109,8 @@ void App::Shutdown()
     }
     _started = false;
     engine::Engine::Shutdown();
+    engine::AudioSystem::Attach(nullptr);
+    _audio.reset();
     _window.reset();
     _dataFolder.reset();
 }

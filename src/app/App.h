@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Audio.h"
 #include "platform/DataFolder.h"
 #include "platform/Device.h"
 #include "platform/Event.h"
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<platform::Window> _window;
     std::unique_ptr<platform::Device> _device;
     std::unique_ptr<platform::Web> _web;
+    std::unique_ptr<platform::Audio> _audio;
     std::vector<platform::Event> _events;
     bool _quit = false;
     bool _started = false;
