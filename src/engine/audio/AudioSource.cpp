@@ -23,32 +23,40 @@ AudioClip::~AudioClip()
     }
 }
 
-void AudioSystem::Attach(platform::Audio* audio) { device = audio; }
-platform::Audio* AudioSystem::Device() { return device; }
+void AudioSystem::Attach(platform::Audio* audio)
+{
+    device = audio;
+}
+platform::Audio* AudioSystem::Device()
+{
+    return device;
+}
 
 void AudioSystem::RegisterLoader()
 {
-    Resources::SetLoader<AudioClip>([](std::string_view path) -> std::shared_ptr<AudioClip> {
-        const std::filesystem::path file = Resources::FindFile(path, {".wav", ".ogg"});
-        if (file.empty())
+    Resources::SetLoader<AudioClip>(
+        [](std::string_view path) -> std::shared_ptr<AudioClip>
         {
-            return nullptr;
-        }
-        int clip = 0;
-        int music = 0;
-        if (device)
-        {
-            std::string error;
-            clip = device->LoadClip(file, error);
-            if (!clip && !device->Silent())
+            const std::filesystem::path file = Resources::FindFile(path, {".wav", ".ogg"});
+            if (file.empty())
             {
-                Log::Error(error);
                 return nullptr;
             }
-            music = device->LoadMusic(file, error);
-        }
-        return std::make_shared<AudioClip>(file.stem().string(), clip, music);
-    });
+            int clip = 0;
+            int music = 0;
+            if (device)
+            {
+                std::string error;
+                clip = device->LoadClip(file, error);
+                if (!clip && !device->Silent())
+                {
+                    Log::Error(error);
+                    return nullptr;
+                }
+                music = device->LoadMusic(file, error);
+            }
+            return std::make_shared<AudioClip>(file.stem().string(), clip, music);
+        });
 }
 
 void AudioSource::SetVolume(float volume)
