@@ -44,7 +44,9 @@ bool App::Start(const platform::Options& options, std::string& error)
     _device = std::make_unique<platform::Device>(platform::DeviceSettings{
         .AppVersion = options.AppVersion, .FilesFolder = options.DataDir, .JournalLinks = options.JournalLinks});
     _web = std::make_unique<platform::Web>();
-    framework::LKApplication::Attach(*_device, *_web);
+    _sdk = platform::sdk::MakeDesktopServices({.Folder = options.DataDir},
+                                              [](std::string_view line) { engine::Log::Error(line); });
+    framework::LKApplication::Attach(*_device, *_web, _sdk);
 
     platform::WindowSettings settings;
     settings.Width = options.Width;
@@ -93,6 +95,7 @@ void App::Frame(float seconds, const std::vector<platform::Event>& extra, bool d
         }
     }
     _web->Poll(0);
+    _sdk.Poll();
     const bool visible = draw && !_window->Minimised();
     engine::Engine::Frame(seconds, _events, visible);
     if (visible)

@@ -14,6 +14,7 @@
 #include "platform/Options.h"
 #include "platform/Web.h"
 #include "platform/Window.h"
+#include "platform/sdk/Services.h"
 
 namespace app
 {
@@ -43,6 +44,7 @@ private:
     std::unique_ptr<platform::Device> _device;
     std::unique_ptr<platform::Web> _web;
     std::unique_ptr<platform::Audio> _audio;
+    platform::sdk::Services _sdk;
     std::vector<platform::Event> _events;
     bool _quit = false;
     bool _started = false;
