@@ -46,6 +46,7 @@ void Engine::Frame(float seconds, const std::vector<platform::Event>& events, bo
     Streams::TickTimers();
     Motion::Tick();
     world.CallEndOfFrame();
+    Streams::TickEndOfFrame();
     world.DestroyPending();
     world.PerformSceneLoads();
     if (draw)
