@@ -1,5 +1,8 @@
 #include "engine/motion/Motion.h"
 
+#include "engine/motion/ParticleEmitter.h"
+#include "engine/motion/RotationConstraint.h"
+#include "engine/motion/StateAnimator.h"
 #include "engine/motion/Tweens.h"
 
 namespace engine
@@ -8,11 +11,17 @@ namespace engine
 void Motion::Tick()
 {
     Tweens::Tick();
+    StateAnimator::TickAll();
+    ParticleEmitter::TickAll();
+    RotationConstraint::TickAll();
 }
 
 void Motion::Clear()
 {
     Tweens::Clear();
+    StateAnimator::ClearAll();
+    ParticleEmitter::ClearAll();
+    RotationConstraint::ClearAll();
 }
 
 } // namespace engine

@@ -1,4 +1,27 @@
-// The motion phase of the frame: tweens, animators and particles advance here.
+// The motion phase of the frame, and what moves in it.
+//
+// After the routines of a frame and before its end-of-frame hooks, Motion::Tick runs, in this order:
+//   Tweens        tweens, sequences and delayed calls (Tweens.h makes them, Tween.h holds their handles);
+//                 eases are numbered by the tuning data's codes (Ease.h)
+//   StateAnimator named keyframed states on layers (clips written with ClipBuilder, AnimationClip.h)
+//   ParticleEmitter  CPU particles that renderers read
+//   RotationConstraint  transforms that follow another's rotation, last, so they see the frame's motion
+//
+// Everything here ends with its owner and never touches an object that has been destroyed. Something that
+// starts in a frame holds its start there and advances from the next frame, so a half-second tween made by
+// a frame's update has run its course thirty frames later at sixty frames a second.
+//
+// A piece lifted from its container, in the game's words:
+//
+//     _moveTween.Kill();
+//     Sequence lift = Tweens::NewSequence(*this);
+//     lift.OnStart([this] { _skin->Play("Standing"); })
+//         .Append(Tweens::Move(*this, GetTransform(), selectedPoint, duration).Eased(ease))
+//         .Join(Tweens::Rotate(*this, GetTransform(), topRotation, duration).Eased(ease))
+//         .Join(_skin->Sway(duration * 1.5f));
+//     lift.Play();
+//     _moveTween = lift;
+//     Tweens::DelayedCall(*this, soundDelay, [this] { PlayPickSound(); });
 #pragma once
 
 namespace engine

@@ -40,6 +40,8 @@ protected:
     }
     void TearDown() override
     {
+        // The tweens of a test write to its locals.
+        Tweens::Clear();
         for (auto& object : _objects)
         {
             if (SceneObject* alive = object.Get())
@@ -48,7 +50,6 @@ protected:
             }
         }
         Step();
-        Tweens::Clear();
         Time::SetTimeScale(1);
     }
     SceneObject& Make(const std::string& name)
@@ -142,7 +143,8 @@ TEST_F(Tweening, SequencePlacesAppendJoinInsertAndCallbacksOnOneTimeline)
         .AppendInterval(0.25f)
         .Insert(0.25f, Tweens::DelayedCall(_owner, 0, log("inserted@0.25")))
         .Append(Tweens::MoveLocal(_owner, transform, {1, 2, 0}, 0.25f).Eased(Ease::Linear))
-        .OnComplete(log("complete"))
+        // Once it has ended it reads so, already inside its own on-complete.
+        .OnComplete([&] { events.push_back(sequence.IsActive() ? "complete while active" : "complete"); })
         .OnKill(log("kill"));
     EXPECT_FLOAT_EQ(sequence.Duration(), 1.0f);
 
