@@ -8,20 +8,20 @@
 //   RotationConstraint  transforms that follow another's rotation, last, so they see the frame's motion
 //
 // Everything here ends with its owner and never touches an object that has been destroyed. Something that
-// starts in a frame holds its start there and advances from the next frame, so a half-second tween made by
-// a frame's update has run its course thirty frames later at sixty frames a second.
+// starts in a frame counts its time from that frame, so a half-second tween made by a frame's update has run
+// its course thirty frames later at sixty frames a second.
 //
-// A piece lifted from its container, in the game's words:
+// An object lifted to a point and turned on the way, swaying as it goes, with a sound a moment later:
 //
 //     _moveTween.Kill();
 //     Sequence lift = Tweens::NewSequence(*this);
-//     lift.OnStart([this] { _skin->Play("Standing"); })
-//         .Append(Tweens::Move(*this, GetTransform(), selectedPoint, duration).Eased(ease))
-//         .Join(Tweens::Rotate(*this, GetTransform(), topRotation, duration).Eased(ease))
-//         .Join(_skin->Sway(duration * 1.5f));
+//     lift.OnStart([this] { _animator->Play("Standing"); })
+//         .Append(Tweens::Move(*this, GetTransform(), liftPoint, duration).Eased(ease))
+//         .Join(Tweens::Rotate(*this, GetTransform(), liftRotation, duration).Eased(ease))
+//         .Join(Tweens::PunchRotation(*this, _sway, {0, 0, 20}, duration * 1.5f));
 //     lift.Play();
 //     _moveTween = lift;
-//     Tweens::DelayedCall(*this, soundDelay, [this] { PlayPickSound(); });
+//     Tweens::DelayedCall(*this, soundDelay, [this] { PlayLiftSound(); });
 #pragma once
 
 namespace engine

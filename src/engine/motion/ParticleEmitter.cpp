@@ -38,8 +38,8 @@ glm::vec3 NormalizedOr(glm::vec3 v, glm::vec3 fallback)
 // Two unit vectors square to the axis and to each other.
 void Perpendiculars(glm::vec3 axis, glm::vec3& u, glm::vec3& v)
 {
-    const glm::vec3 helper = std::abs(axis.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
-    u = glm::normalize(glm::cross(axis, helper));
+    const glm::vec3 across = std::abs(axis.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+    u = glm::normalize(glm::cross(axis, across));
     v = glm::cross(axis, u);
 }
 } // namespace
@@ -80,7 +80,7 @@ void ParticleEmitter::Clear()
 
 glm::mat4 ParticleEmitter::SimulationToWorld() const
 {
-    return Settings.Space == SimulationSpace::Local ? GetTransform().LocalToWorld() : glm::mat4(1);
+    return Settings.Space == ParticleSpace::Local ? GetTransform().LocalToWorld() : glm::mat4(1);
 }
 
 void ParticleEmitter::OnEnabled()
@@ -118,7 +118,7 @@ void ParticleEmitter::Advance(float seconds)
     const ParticleSettings& settings = Settings;
 
     glm::vec3 fall = gravity * settings.GravityScale;
-    if (settings.Space == SimulationSpace::Local)
+    if (settings.Space == ParticleSpace::Local)
     {
         fall = glm::inverse(GetTransform().Rotation()) * fall;
     }
@@ -156,8 +156,8 @@ void ParticleEmitter::Advance(float seconds)
             for (size_t b = 0; b < settings.Bursts.size(); ++b)
             {
                 const ParticleBurst& burst = settings.Bursts[b];
-                while (_burstsFired[b] < std::max(burst.Cycles, 1) &&
-                       burst.Time + static_cast<float>(_burstsFired[b]) * burst.Interval <= now)
+                while (_burstsFired[b] < std::max(burst.Repeats, 1) &&
+                       burst.At + static_cast<float>(_burstsFired[b]) * burst.Gap <= now)
                 {
                     ++_burstsFired[b];
                     Emit(burst.Count);
@@ -246,7 +246,7 @@ void ParticleEmitter::EmitOne()
 
     Particle particle;
     const float speed = Draw(settings.StartSpeed);
-    if (settings.Space == SimulationSpace::World)
+    if (settings.Space == ParticleSpace::World)
     {
         const Transform& transform = GetTransform();
         particle.Position = transform.TransformPoint(position);

@@ -62,16 +62,16 @@ struct EmitterShape
     glm::vec3 Direction{0, 1, 0};
 };
 
+// Count particles at once, At seconds into the emission cycle, Repeats times in all, Gap seconds apart.
 struct ParticleBurst
 {
-    // Seconds into the emission cycle.
-    float Time = 0;
+    float At = 0;
     int Count = 10;
-    int Cycles = 1;
-    float Interval = 0.01f;
+    int Repeats = 1;
+    float Gap = 0.01f;
 };
 
-enum class SimulationSpace
+enum class ParticleSpace
 {
     Local,
     World,
@@ -111,7 +111,7 @@ struct ParticleSettings
     Curve<float> SizeOverLife;
 
     EmitterShape Shape;
-    SimulationSpace Space = SimulationSpace::Local;
+    ParticleSpace Space = ParticleSpace::Local;
     // What the emitter does with its object once it has stopped emitting and its last particle has died.
     WhenFinished Finished = WhenFinished::Nothing;
 };

@@ -112,7 +112,7 @@ bool StateAnimator::HasState(std::string_view name, int layer) const
     return false;
 }
 
-bool StateAnimator::Play(std::string_view name, int layer, float normalizedTime)
+bool StateAnimator::Play(std::string_view name, float normalizedTime, int layer)
 {
     for (size_t l = 0; l < _layers.size(); ++l)
     {

@@ -46,14 +46,15 @@ public:
     // on a layer replaces the first.
     void AddState(std::string name, AnimationClip clip, int layer = 0, float speed = 1);
     void SetEntryState(std::string_view name, int layer = 0);
-    // Layer -1: any layer.
-    bool HasState(std::string_view name, int layer = -1) const;
+    static constexpr int AnyLayer = -1;
+
+    bool HasState(std::string_view name, int layer = AnyLayer) const;
     int LayerCount() const { return static_cast<int>(_layers.size()); }
 
-    // Plays a state from a normalized time (0 its start, 1 the end of one pass); layer -1 is the first layer
-    // that has it. A missing state is logged and changes nothing; the result says whether it played. The
-    // pose shows at once when the animator is active and enabled.
-    bool Play(std::string_view name, int layer = -1, float normalizedTime = 0);
+    // Plays a state from a normalized time (0 its start, 1 the end of one pass), on the first layer that has
+    // it unless one is named. A missing state is logged and changes nothing; the result says whether it
+    // played. The pose shows at once when the animator is active and enabled.
+    bool Play(std::string_view name, float normalizedTime = 0, int layer = AnyLayer);
     LayerState Current(int layer = 0) const;
 
     // Multiplies every state's speed. At 0 each layer holds its time, which is how a pose is sampled.

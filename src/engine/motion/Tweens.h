@@ -2,7 +2,8 @@
 //
 // Every tween has an owner: when the owner ends the tween ends with it, silently. A tween whose target
 // object is destroyed stops touching it and is killed (its on-kill runs). A tween counts its time from the
-// frame it was made or played in: there it reads its start values, and it advances from the next frame.
+// frame it was made or played in, so it ends a whole number of frames later whichever phase made it; it
+// reads its start values in the first motion phase it meets.
 #pragma once
 
 #include <concepts>
@@ -77,7 +78,8 @@ public:
     // Any value behind a getter and a setter (an alpha, a volume, a colour), from what the getter reads when
     // it starts. The functions must stay valid while the owner (and the target, if one is set) lives.
     template <Tweenable T>
-    static Tween To(const Lifetime& owner, std::function<T()> get, std::function<void(T)> set, T end, float seconds);
+    static Tween Animate(const Lifetime& owner, std::function<T()> get, std::function<void(T)> set, T end,
+                         float seconds);
     // From one value to another, handing each step's value to `step`.
     template <Tweenable T>
     static Tween Between(const Lifetime& owner, T from, T to, float seconds, std::function<void(T)> step);
@@ -133,7 +135,7 @@ struct ValueTrack final : TweenTrack
 } // namespace detail
 
 template <Tweenable T>
-Tween Tweens::To(const Lifetime& owner, std::function<T()> get, std::function<void(T)> set, T end, float seconds)
+Tween Tweens::Animate(const Lifetime& owner, std::function<T()> get, std::function<void(T)> set, T end, float seconds)
 {
     return Make(owner, seconds, std::make_unique<detail::ValueTrack<T>>(std::move(get), std::move(set), end, end),
                 nullptr);

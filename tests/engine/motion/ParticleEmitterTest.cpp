@@ -131,7 +131,7 @@ TEST(ParticleEmitter, SimulationFollowsGravitySpaceAndLifetimeCurvesAndReplaysFr
         std::vector<Particle> Particles;
         glm::mat4 ToWorld;
     };
-    auto run = [](SimulationSpace space)
+    auto run = [](ParticleSpace space)
     {
         Random::SetSeed(7);
         ParticleEmitter& emitter = MakeEmitter("Falling");
@@ -154,8 +154,8 @@ TEST(ParticleEmitter, SimulationFollowsGravitySpaceAndLifetimeCurvesAndReplaysFr
         return result;
     };
 
-    const Run local = run(SimulationSpace::Local);
-    const Run world = run(SimulationSpace::World);
+    const Run local = run(ParticleSpace::Local);
+    const Run world = run(ParticleSpace::World);
     ASSERT_EQ(local.Particles.size(), 5u);
     ASSERT_EQ(world.Particles.size(), 5u);
     const Particle& p = world.Particles[0];

@@ -116,12 +116,12 @@ TEST(StateAnimator, AWaitForAnimationEndsAfterOnePassOrWhenTheStateIsLeft)
 TEST(StateAnimator, SpeedZeroSamplesAStateAtATime)
 {
     Rig rig = MakeRig();
-    rig.Animator.Play("Show", -1, 0.25f);
+    rig.Animator.Play("Show", 0.25f);
     rig.Animator.SetSpeed(0);
     Step(10);
     EXPECT_FLOAT_EQ(rig.Animator.Current(0).NormalizedTime, 0.25f);
     EXPECT_NEAR(rig.Window.GetTransform().LocalScale().x, 0.25f, 1e-5f);
-    rig.Animator.Play("Show", 0, 0.75f);
+    rig.Animator.Play("Show", 0.75f, 0);
     EXPECT_NEAR(rig.Window.GetTransform().LocalScale().x, 0.75f, 1e-5f);
     Step();
     EXPECT_NEAR(rig.Window.GetTransform().LocalScale().x, 0.75f, 1e-5f);

@@ -332,7 +332,7 @@ TEST_F(Tweening, ATweenWhoseTargetIsDestroyedStopsSafely)
     SceneObject& other = Make("Other");
     Ref<SceneObject> ref(other);
     const int errors = Log::ErrorCount();
-    Tween viaRef = Tweens::To<float>(
+    Tween viaRef = Tweens::Animate<float>(
         _owner, [] { return 0.0f; },
         [ref](float v) {
             ref->GetTransform().SetLocalPosition({v, 0, 0});
@@ -432,7 +432,7 @@ TEST_F(Tweening, KillTargetEndsOnlyTheTweensOfThatTarget)
     Holder& group = other.AddComponent<Holder>();
     float alpha = 0;
     Tween bob = Tweens::MoveLocal(_owner, hand.GetTransform(), {0, 1, 0}, 1).Looped(Tween::Endless);
-    Tween fade = Tweens::To<float>(
+    Tween fade = Tweens::Animate<float>(
                      _owner, [&] { return alpha; }, [&](float a) { alpha = a; }, 1, 1)
                      .Targeting(group);
     Tween untouched = Tweens::MoveLocal(_owner, other.GetTransform(), {1, 0, 0}, 1);
