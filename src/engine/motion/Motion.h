@@ -1,11 +1,11 @@
 // The motion phase of the frame, and what moves in it.
 //
 // After the routines of a frame and before its end-of-frame hooks, Motion::Tick runs, in this order:
-//   Tweens        tweens, sequences and delayed calls (Tweens.h makes them, Tween.h holds their handles);
-//                 eases are numbered by the tuning data's codes (Ease.h)
-//   StateAnimator named keyframed states on layers (clips written with ClipBuilder, AnimationClip.h)
-//   ParticleEmitter  CPU particles that renderers read
-//   RotationConstraint  transforms that follow another's rotation, last, so they see the frame's motion
+//   Tweens              tweens, sequences and delayed calls: Tweens.h makes them, Tween.h holds their
+//                       handles, Ease.h numbers the curves as the tuning data stores them
+//   StateAnimator       named keyframed states on layers, clips written with ClipBuilder (AnimationClip.h)
+//   ParticleEmitter     CPU particles that renderers read
+//   RotationConstraint  transforms that follow another's rotation; last, so that they see the frame's motion
 //
 // Everything here ends with its owner and never touches an object that has been destroyed. Something that
 // starts in a frame counts its time from that frame, so a half-second tween made by a frame's update has run

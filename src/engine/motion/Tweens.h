@@ -48,7 +48,7 @@ struct TweenTrack
 class Tweens
 {
 public:
-    // All by default; the game plays single tweens at once and sequences on Play.
+    // All until changed; set once at boot.
     static PlayOnCreate PlayOnCreateMode();
     static void SetPlayOnCreate(PlayOnCreate mode);
 
