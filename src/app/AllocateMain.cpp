@@ -9,6 +9,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -107,6 +109,9 @@ int main(int argc, char** argv)
     allocator.SetOnlySolvable(solvable);
     allocator.SetSolverMaxLoopCount(maxLoops);
     allocator.SetAllocationTimeout(timeout);
+    // The option check ignores case but leaves the text as typed.
+    std::transform(methodName.begin(), methodName.end(), methodName.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     allocator.SetSolveMethod(methodName == "BFS" ? SolveMethod::BFS : SolveMethod::DFS);
 
     try
