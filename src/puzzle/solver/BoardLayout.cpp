@@ -70,29 +70,6 @@ BoardLayout::BoardLayout(int capacity, const Board& board)
     }
 }
 
-bool BoardLayout::Fits(const Board& board) const
-{
-    if (static_cast<int>(board.size()) != _containerCount)
-    {
-        return false;
-    }
-    for (const auto& container : board)
-    {
-        if (static_cast<int>(container.size()) > _slots)
-        {
-            return false;
-        }
-        for (int kind : container)
-        {
-            if (!std::binary_search(_kinds.begin(), _kinds.end(), kind))
-            {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 void BoardLayout::Pack(const Board& board, uint64_t* words) const
 {
     std::fill(words, words + _wordCount, 0);
@@ -177,7 +154,7 @@ bool BoardLayout::SameContainer(const uint64_t* a, int containerA, const uint64_
 
 bool BoardLayout::SameBoard(const uint64_t* a, const uint64_t* b, bool sortBeforeCompare) const
 {
-    if (std::memcmp(a, b, sizeof(uint64_t) * _wordCount) == 0)
+    if (_wordCount == 0 || std::memcmp(a, b, sizeof(uint64_t) * _wordCount) == 0)
     {
         return true;
     }

@@ -38,9 +38,7 @@ public:
     // Words a lane takes: 1 when it fits in part of a word.
     int LaneWords() const { return _laneWords; }
 
-    // Whether `board` packs into this layout: same number of containers, known kinds, room enough.
-    bool Fits(const Board& board) const;
-    // `words` holds WordCount() words; `board` must fit.
+    // `words` holds WordCount() words; `board` must be the first board or one that moves reach from it.
     void Pack(const Board& board, uint64_t* words) const;
     Board Unpack(const uint64_t* words) const;
     int Kind(uint32_t code) const { return _kinds[code - 1]; }

@@ -16,8 +16,6 @@
 namespace TessarySolver
 {
 
-class BoardState;
-
 // One step of a line: the top piece of container `From` goes onto container `To`, giving `NextState`.
 struct Move;
 

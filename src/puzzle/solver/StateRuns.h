@@ -38,11 +38,6 @@ public:
         }
         ++_size;
     }
-    template <typename... Args>
-    void emplace_back(Args&&... args)
-    {
-        push_back(uint32_t(args...));
-    }
     void pop_back()
     {
         if (--_runs.back().Count == 0)

@@ -201,6 +201,13 @@ TEST(Solver, EdgesOfTheSearch)
     EXPECT_TRUE(atOnce.Moves.empty());
     EXPECT_EQ(solved.LastStatistics().Expanded, 0u);
 
+    for (const Board& empty : {Board{}, Board{{}, {}}})
+    {
+        Solver nothing(4, empty, true);
+        EXPECT_EQ(nothing.Solve(SolveMethod::BFS, 0).Result, SolveResult::Solved);
+        EXPECT_TRUE(nothing.InitialState().Equals(&nothing.InitialState()));
+    }
+
     // No legal move and no goal: one expansion, then nothing is left.
     Solver stuck(2, {{1, 2}, {2, 1}}, true);
     const auto checkmate = stuck.Solve(SolveMethod::BFS, 100);
