@@ -185,3 +185,52 @@ TEST(UiDraw, APanelWithTextAButtonAndASwitchDrawsInOneBatch)
     }
     UiSystem::ReleaseGpu();
 }
+
+TEST(UiDraw, FilledAndSlicedPicturesCoverWhatTheySay)
+{
+    std::string error;
+    auto window = platform::Window::Open({.Width = 640, .Height = 1136, .Headless = true}, error);
+    ASSERT_TRUE(window) << error;
+    Screen::Set(640, 1136, {0, 0, 640, 1136});
+    Canvas& canvas = ui_test::MakeCanvas();
+    Image& dial = ui_test::MakeBox(canvas.Object(), "Dial", {320, 300}, {200, 100});
+    dial.Mode = ImageMode::Filled;
+    auto area = [&]
+    {
+        UiDrawList list;
+        UiSystem::BuildDrawList(list);
+        float total = 0;
+        for (size_t i = 0; i + 2 < list.Indices.size(); i += 3)
+        {
+            const glm::vec2 a = list.Vertices[list.Indices[i]].Position;
+            const glm::vec2 b = list.Vertices[list.Indices[i + 1]].Position;
+            const glm::vec2 c = list.Vertices[list.Indices[i + 2]].Position;
+            total += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+        return total;
+    };
+    dial.FillAmount = 0.3f;
+    EXPECT_NEAR(area(), 0.3f * 200 * 100, 1);
+    dial.Fill = FillMethod::Radial;
+    // A quarter sweep from the top, clockwise, is the top right quarter of the box.
+    dial.FillAmount = 0.25f;
+    EXPECT_NEAR(area(), 200 * 100 / 4.0f, 1);
+    dial.FillAmount = 0.6f;
+    // Past the bottom, 36 degrees on: the right half, and a sliver of the bottom left quarter.
+    EXPECT_NEAR(area(), 0.5f * 200 * 100 + 0.5f * 50 * 50 * std::tan(0.2f * 3.14159265f), 1);
+
+    // Corners of a sliced picture keep their size however large the picture is drawn.
+    std::vector<uint8_t> pixels(32 * 32 * 4, 255);
+    Image& frame = ui_test::MakeBox(canvas.Object(), "Frame", {320, 800}, {300, 120});
+    frame.Source = Sprite::Whole(Texture::FromPixels(32, 32, pixels.data(), false));
+    frame.Source.Border = {8, 8, 8, 8};
+    frame.Mode = ImageMode::Sliced;
+    dial.Object().SetActive(false);
+    UiDrawList list;
+    UiSystem::BuildDrawList(list);
+    ASSERT_EQ(list.Vertices.size(), 16u);
+    EXPECT_EQ(list.Vertices[1].Position - list.Vertices[0].Position, glm::vec2(8, 0));
+    EXPECT_EQ(list.Vertices[1].Uv.x, 8.0f / 32);
+    EXPECT_EQ(list.Vertices[3].Position.x - list.Vertices[2].Position.x, 8);
+    UiSystem::ReleaseGpu();
+}

@@ -6,6 +6,7 @@
 #include "UiTestKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiSystem.h"
@@ -175,4 +176,32 @@ TEST(UiPointer, TogglesFlipAndASetKeepsOneOn)
     set.AllowSwitchOff = true;
     ui_test::Tap({320, 300});
     EXPECT_EQ(set.Active(), nullptr);
+}
+
+TEST(UiPointer, ASliderFollowsPressesAndDragsAlongItsTrack)
+{
+    Screen::Set(640, 1136, {0, 0, 640, 1136});
+    Canvas& canvas = ui_test::MakeCanvas();
+    Image& track = ui_test::MakeBox(canvas.Object(), "Slider", {320, 500}, {400, 40});
+    Slider& slider = track.Object().AddComponent<Slider>();
+    slider.Min = 0;
+    slider.Max = 100;
+    slider.WholeNumbers = true;
+    UiRect& fill = UiRect::Create(track.Object(), "Fill");
+    fill.Stretch();
+    slider.Fill = fill;
+    Lifetime owner;
+    std::vector<float> values;
+    slider.ValueAndChanges().Subscribe(owner, [&](float value) { values.push_back(value); });
+
+    ui_test::Press({220, 500});
+    EXPECT_EQ(slider.Value(), 25);
+    EXPECT_FLOAT_EQ(fill.AnchorMax.x, 0.25f);
+    for (float x : {300.0f, 420.0f, 600.0f})
+    {
+        ui_test::MoveTo({x, 500});
+    }
+    ui_test::Release({600, 500});
+    EXPECT_EQ(slider.Value(), 100);
+    EXPECT_EQ(values, (std::vector<float>{0, 25, 45, 75, 100}));
 }
