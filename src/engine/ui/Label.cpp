@@ -47,15 +47,15 @@ const TextLayout& Label::LayoutFor(const UiBox& box, float pixelsPerUnit)
     {
         return _layout;
     }
-    TextBoxSpec spec;
-    spec.Box = box;
-    spec.PixelsPerUnit = pixelsPerUnit;
-    spec.Align = Align;
-    spec.Wrap = Wrap;
-    spec.LineSpacing = LineSpacing;
-    spec.AutoSize = AutoSize;
-    spec.MinSize = MinSize;
-    _layout = LayOutText(*face, ParseRichText(_text, FontSize, Color, Rich), FontSize, spec);
+    TextFrame frame;
+    frame.Box = box;
+    frame.PixelsPerUnit = pixelsPerUnit;
+    frame.Align = Align;
+    frame.Wrap = Wrap;
+    frame.LineSpacing = LineSpacing;
+    frame.AutoSize = AutoSize;
+    frame.MinSize = MinSize;
+    _layout = LayOutText(*face, ParseRichText(_text, FontSize, Color, Rich), FontSize, frame);
     _key = std::move(key);
     _laidOut = true;
     return _layout;
@@ -74,13 +74,13 @@ glm::vec2 Label::PreferredSize(float width)
     {
         return glm::vec2(0);
     }
-    TextBoxSpec spec;
-    spec.Box = {glm::vec2(0), glm::vec2(width > 0 ? width : 1e7f, 1e7f)};
-    spec.PixelsPerUnit = CanvasScale();
-    spec.Align = TextAlign::TopLeft;
-    spec.Wrap = Wrap && width > 0;
-    spec.LineSpacing = LineSpacing;
-    return LayOutText(*face, ParseRichText(_text, FontSize, Color, Rich), FontSize, spec).Extent;
+    TextFrame frame;
+    frame.Box = {glm::vec2(0), glm::vec2(width > 0 ? width : 1e7f, 1e7f)};
+    frame.PixelsPerUnit = CanvasScale();
+    frame.Align = TextAlign::TopLeft;
+    frame.Wrap = Wrap && width > 0;
+    frame.LineSpacing = LineSpacing;
+    return LayOutText(*face, ParseRichText(_text, FontSize, Color, Rich), FontSize, frame).Extent;
 }
 
 void Label::Paint(UiPainter& painter)

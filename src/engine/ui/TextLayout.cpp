@@ -145,10 +145,10 @@ Measured Break(std::vector<std::vector<Item>> paragraphs, float maxWidth, bool w
     return out;
 }
 
-TextLayout Build(Font& font, const std::vector<TextRun>& runs, float baseSize, float scale, const TextBoxSpec& spec)
+TextLayout Build(Font& font, const std::vector<TextRun>& runs, float baseSize, float scale, const TextFrame& frame)
 {
     platform::Font& face = font.Face();
-    const float ppu = spec.PixelsPerUnit > 0 ? spec.PixelsPerUnit : 1;
+    const float ppu = frame.PixelsPerUnit > 0 ? frame.PixelsPerUnit : 1;
     auto pixels = [&](float size) { return std::max(1, static_cast<int>(std::lround(size * scale * ppu))); };
 
     std::vector<std::vector<Item>> paragraphs(1);
@@ -169,7 +169,7 @@ TextLayout Build(Font& font, const std::vector<TextRun>& runs, float baseSize, f
             paragraphs.back().push_back({c, px, static_cast<float>(face.Advance(c, px)) / ppu, run.Color});
         }
     }
-    Measured measured = Break(std::move(paragraphs), spec.Box.Size().x, spec.Wrap);
+    Measured measured = Break(std::move(paragraphs), frame.Box.Size().x, frame.Wrap);
 
     TextLayout layout;
     layout.Scale = scale;
@@ -193,22 +193,22 @@ TextLayout Build(Font& font, const std::vector<TextRun>& runs, float baseSize, f
         }
         TextLine line;
         line.Width = measured.Widths[i];
-        line.Height = static_cast<float>(skip) / ppu * spec.LineSpacing;
+        line.Height = static_cast<float>(skip) / ppu * frame.LineSpacing;
         layout.Lines.push_back(line);
         ascents.push_back(static_cast<float>(ascent) / ppu);
         layout.Extent.x = std::max(layout.Extent.x, line.Width);
         layout.Extent.y += line.Height;
     }
 
-    const int column = static_cast<int>(spec.Align) % 3;
-    const int row = static_cast<int>(spec.Align) / 3;
-    const UiBox& box = spec.Box;
+    const int column = static_cast<int>(frame.Align) % 3;
+    const int row = static_cast<int>(frame.Align) / 3;
+    const UiBox& box = frame.Box;
     float top = row == 0 ? box.Max.y : row == 1 ? box.Center().y + layout.Extent.y / 2 : box.Min.y + layout.Extent.y;
     for (size_t i = 0; i < layout.Lines.size(); ++i)
     {
         TextLine& line = layout.Lines[i];
         // Spacing below 1 pulls the lines together, their tops with them.
-        line.Baseline = top - ascents[i] * std::min(1.0f, spec.LineSpacing);
+        line.Baseline = top - ascents[i] * std::min(1.0f, frame.LineSpacing);
         float x = column == 0 ? box.Min.x : column == 1 ? box.Center().x - line.Width / 2 : box.Max.x - line.Width;
         line.First = layout.Glyphs.size();
         for (const Item& item : measured.Lines[i])
@@ -226,18 +226,18 @@ TextLayout Build(Font& font, const std::vector<TextRun>& runs, float baseSize, f
 }
 } // namespace
 
-TextLayout LayOutText(Font& font, const std::vector<TextRun>& runs, float size, const TextBoxSpec& spec)
+TextLayout LayOutText(Font& font, const std::vector<TextRun>& runs, float size, const TextFrame& frame)
 {
-    TextLayout best = Build(font, runs, size, 1, spec);
-    if (!spec.AutoSize || best.Fits || size <= 0)
+    TextLayout best = Build(font, runs, size, 1, frame);
+    if (!frame.AutoSize || best.Fits || size <= 0)
     {
         return best;
     }
     // The largest whole pixel size that fits, between the minimum and the text's own size.
-    const float ppu = spec.PixelsPerUnit > 0 ? spec.PixelsPerUnit : 1;
-    int low = std::max(1, static_cast<int>(std::ceil(std::min(spec.MinSize, size) * ppu)));
+    const float ppu = frame.PixelsPerUnit > 0 ? frame.PixelsPerUnit : 1;
+    int low = std::max(1, static_cast<int>(std::ceil(std::min(frame.MinSize, size) * ppu)));
     int high = static_cast<int>(std::floor(size * ppu)) - 1;
-    TextLayout smallest = Build(font, runs, size, static_cast<float>(low) / (size * ppu), spec);
+    TextLayout smallest = Build(font, runs, size, static_cast<float>(low) / (size * ppu), frame);
     if (!smallest.Fits)
     {
         return smallest;
@@ -246,7 +246,7 @@ TextLayout LayOutText(Font& font, const std::vector<TextRun>& runs, float size, 
     while (low < high)
     {
         const int middle = (low + high + 1) / 2;
-        TextLayout tried = Build(font, runs, size, static_cast<float>(middle) / (size * ppu), spec);
+        TextLayout tried = Build(font, runs, size, static_cast<float>(middle) / (size * ppu), frame);
         if (tried.Fits)
         {
             low = middle;

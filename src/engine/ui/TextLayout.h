@@ -29,7 +29,7 @@ enum class TextAlign
     BottomRight,
 };
 
-struct TextBoxSpec
+struct TextFrame
 {
     UiBox Box;
     float PixelsPerUnit = 1;
@@ -75,6 +75,6 @@ struct TextLayout
 };
 
 // `size` is the label's own size: auto-size scales relative to it.
-TextLayout LayOutText(Font& font, const std::vector<TextRun>& runs, float size, const TextBoxSpec& spec);
+TextLayout LayOutText(Font& font, const std::vector<TextRun>& runs, float size, const TextFrame& frame);
 
 } // namespace engine

@@ -39,11 +39,11 @@ std::vector<std::u32string> LineTexts(const TextLayout& layout)
 
 TextLayout Lay(const std::string& text, float size, glm::vec2 box, bool autoSize = false, float minSize = 10)
 {
-    TextBoxSpec spec;
-    spec.Box = {glm::vec2(0), box};
-    spec.AutoSize = autoSize;
-    spec.MinSize = minSize;
-    return LayOutText(*Font::Default(), ParseRichText(text, size, kWhite), size, spec);
+    TextFrame frame;
+    frame.Box = {glm::vec2(0), box};
+    frame.AutoSize = autoSize;
+    frame.MinSize = minSize;
+    return LayOutText(*Font::Default(), ParseRichText(text, size, kWhite), size, frame);
 }
 } // namespace
 
