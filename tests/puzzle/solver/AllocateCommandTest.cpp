@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -31,8 +32,10 @@ CommandRun Allocate(const std::string& arguments)
 {
     const char* bin = std::getenv("TESSARY_BIN");
     EXPECT_NE(bin, nullptr) << "TESSARY_BIN names the folder of the programs";
-    const std::string out = testing::TempDir() + "allocate.out";
-    const std::string err = testing::TempDir() + "allocate.err";
+    // Tests run in parallel processes: each needs files of its own.
+    const std::string stem = testing::TempDir() + "allocate-" + std::to_string(::getpid());
+    const std::string out = stem + ".out";
+    const std::string err = stem + ".err";
     const std::string command =
         std::string(bin == nullptr ? "." : bin) + "/tessary-allocate " + arguments + " >" + out + " 2>" + err;
     const int status = std::system(command.c_str());
