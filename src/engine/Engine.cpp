@@ -69,6 +69,7 @@ void Engine::Shutdown()
     Routines::Clear();
     Motion::Clear();
     World::I().Shutdown();
+    UiSystem::ReleaseGpu();
     RenderSystem::Shutdown();
 }
 
