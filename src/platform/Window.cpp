@@ -283,7 +283,9 @@ public:
             return false;
         }
         eglBindAPI(EGL_OPENGL_ES_API);
-        const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_NONE};
+        // The default surface type asks for window configurations, which a surfaceless display has none of.
+        const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
+                                           EGL_NONE};
         EGLConfig config = nullptr;
         EGLint count = 0;
         if (!eglChooseConfig(_display, configAttributes, &config, 1, &count) || count == 0)
