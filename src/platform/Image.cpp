@@ -1,6 +1,7 @@
 // SDL_image does the decoding and encoding; this file only moves pixels between its surfaces and plain RGBA.
 #include "platform/Image.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <SDL.h>
@@ -59,7 +60,25 @@ Image Image::LoadSvg(const std::filesystem::path& path, int width, int height, s
     }
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, width, height);
     SDL_RWclose(file);
-    return FromSurface(surface, error);
+    Image fitted = FromSurface(surface, error);
+    if (fitted.Empty() || width <= 0 || height <= 0 || (fitted.Width == width && fitted.Height == height))
+    {
+        return fitted;
+    }
+    // The picture fits inside the box with its aspect kept; centre it on a clear canvas of the asked size.
+    Image boxed;
+    boxed.Width = width;
+    boxed.Height = height;
+    boxed.Pixels.assign(static_cast<size_t>(width) * height * 4, 0);
+    const int left = (width - fitted.Width) / 2;
+    const int top = (height - fitted.Height) / 2;
+    for (int y = 0; y < std::min(fitted.Height, height - top); ++y)
+    {
+        std::memcpy(boxed.Pixels.data() + (static_cast<size_t>(y + top) * width + left) * 4,
+                    fitted.Pixels.data() + static_cast<size_t>(y) * fitted.Width * 4,
+                    static_cast<size_t>(std::min(fitted.Width, width - left)) * 4);
+    }
+    return boxed;
 }
 
 bool Image::SavePng(const std::filesystem::path& path, int width, int height, const uint8_t* rgba, std::string& error)

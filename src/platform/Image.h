@@ -21,8 +21,8 @@ struct Image
 
     // An empty image with `error` set when the file is missing or not a picture.
     static Image Load(const std::filesystem::path& path, std::string& error);
-    // Rasterises at width x height pixels; a size of 0 follows the other keeping the picture's aspect, both 0
-    // keep the size written in the file.
+    // Rasterises at width x height pixels, the picture keeping its aspect and centred with clear margins; a size
+    // of 0 follows the other side's aspect, both 0 keep the size written in the file.
     static Image LoadSvg(const std::filesystem::path& path, int width, int height, std::string& error);
     static bool SavePng(const std::filesystem::path& path, int width, int height, const uint8_t* rgba,
                         std::string& error);

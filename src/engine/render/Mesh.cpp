@@ -174,28 +174,34 @@ void Mesh::RecalculateNormals(float smoothingAngle)
     }
     const float threshold = std::cos(glm::radians(glm::clamp(smoothingAngle, 0.0f, 180.0f))) - 1e-4f;
 
-    // Face normals: the unnormalised cross product weights each face by its area.
-    std::vector<glm::vec3> faceNormals(triangles);
+    // Face directions, and the angle of each corner: weighting by angle makes the result independent of how a
+    // face was cut into triangles.
     std::vector<glm::vec3> faceUnits(triangles);
+    std::vector<float> cornerAngles(triangles * 3);
     for (size_t t = 0; t < triangles; ++t)
     {
-        const glm::vec3& a = Positions[Indices[t * 3]];
-        const glm::vec3& b = Positions[Indices[t * 3 + 1]];
-        const glm::vec3& c = Positions[Indices[t * 3 + 2]];
-        faceNormals[t] = glm::cross(b - a, c - a);
-        const float length = glm::length(faceNormals[t]);
-        faceUnits[t] = length > 0 ? faceNormals[t] / length : glm::vec3(0);
-    }
-
-    // The faces around each welded point.
-    std::unordered_map<PointKey, std::vector<uint32_t>, PointKeyHash> facesAt;
-    facesAt.reserve(Positions.size());
-    for (size_t t = 0; t < triangles; ++t)
-    {
+        const glm::vec3 p[3] = {Positions[Indices[t * 3]], Positions[Indices[t * 3 + 1]],
+                                Positions[Indices[t * 3 + 2]]};
+        const glm::vec3 face = glm::cross(p[1] - p[0], p[2] - p[0]);
+        const float length = glm::length(face);
+        faceUnits[t] = length > 0 ? face / length : glm::vec3(0);
         for (int k = 0; k < 3; ++k)
         {
-            facesAt[KeyOf(Positions[Indices[t * 3 + k]])].push_back(static_cast<uint32_t>(t));
+            const glm::vec3 a = p[(k + 1) % 3] - p[k];
+            const glm::vec3 b = p[(k + 2) % 3] - p[k];
+            const float la = glm::length(a);
+            const float lb = glm::length(b);
+            cornerAngles[t * 3 + static_cast<size_t>(k)] =
+                la > 0 && lb > 0 ? std::acos(glm::clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f)) : 0.0f;
         }
+    }
+
+    // The corners (triangle * 3 + k) around each welded point.
+    std::unordered_map<PointKey, std::vector<uint32_t>, PointKeyHash> cornersAt;
+    cornersAt.reserve(Positions.size());
+    for (size_t corner = 0; corner < triangles * 3; ++corner)
+    {
+        cornersAt[KeyOf(Positions[Indices[corner]])].push_back(static_cast<uint32_t>(corner));
     }
 
     // Each corner takes the faces at its point that bend less than the angle from its own face; corners of
@@ -212,11 +218,12 @@ void Mesh::RecalculateNormals(float smoothingAngle)
         {
             const uint32_t vertex = Indices[t * 3 + k];
             glm::vec3 sum(0);
-            for (uint32_t other : facesAt[KeyOf(Positions[vertex])])
+            for (uint32_t other : cornersAt[KeyOf(Positions[vertex])])
             {
-                if (glm::dot(faceUnits[t], faceUnits[other]) >= threshold)
+                const size_t face = other / 3;
+                if (glm::dot(faceUnits[t], faceUnits[face]) >= threshold)
                 {
-                    sum += faceNormals[other];
+                    sum += faceUnits[face] * cornerAngles[other];
                 }
             }
             const float length = glm::length(sum);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "RenderHarness.h"
+#include "engine/render/ContactShadow.h"
+#include "engine/render/GreyOut.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
 
 using namespace engine;
 using render_testing::RenderHarness;
@@ -153,4 +158,119 @@ TEST_F(RenderSystemTest, WorldPointsLandWhereTheyAreDrawnAndRaysGoBackThroughThe
     }
     // Behind the camera is a negative depth, which camera fitting counts as not visible.
     EXPECT_LT(camera.WorldToViewportPoint({4, 6, -12}).z, 0);
+}
+
+TEST_F(RenderSystemTest, RenderTextureHoldsWhatItsCameraSawAndTheUiShowsItUpright)
+{
+    auto sphere = std::make_shared<Mesh>(Shapes::Sphere(0.5f, 16, 10));
+    // On layer 4, which only the preview camera draws; it sits in the upper half of the preview.
+    AddRenderer(sphere, Unlit({1, 0, 0, 1}), {0, 0.8f, 0}, 4);
+    auto target = RenderTexture::Create(32, 32);
+    Camera& preview = AddCamera({0, 0, -5}, {0, 0, 0, 0}, "Preview");
+    preview.Target = target;
+    preview.CullingMask = 1u << 4;
+    Camera& screen = AddCamera({0, 0, -5}, {0, 0, 1, 1}, "Screen");
+    screen.CullingMask = ~(1u << 4);
+
+    UiDrawList list;
+    list.AddQuad(target->ColorTexture(), {}, {0, 0}, {float(Width), float(Height)}, {0, 0}, {1, 1},
+                 {255, 255, 255, 255});
+    Draw(list);
+    // Red where the sphere is (upper half), the screen camera's blue through the see-through rest.
+    EXPECT_GT(Pixel(Width / 2, Height / 3).r, 200);
+    EXPECT_LT(Pixel(Width / 2, Height / 3).b, 40);
+    EXPECT_EQ(Pixel(Width / 2, Height * 5 / 6), glm::ivec4(0, 0, 255, 255));
+    EXPECT_EQ(Camera::Main(), &screen);
+}
+
+TEST_F(RenderSystemTest, GreyOutDimsEverythingButTheKeptLayers)
+{
+    AddCamera({0, 0, -5}, {0.2f, 0.6f, 1, 1});
+    auto quad = std::make_shared<Mesh>(Shapes::Quad({1, 1}));
+    AddRenderer(quad, Unlit({1, 0.5f, 0, 1}), {-0.8f, 0, 0}, 0);
+    AddRenderer(quad, Unlit({1, 0.5f, 0, 1}), {0.8f, 0, 0}, 6);
+    // A layer-0 quad in front of part of the kept one still hides it.
+    AddRenderer(std::make_shared<Mesh>(Shapes::Quad({0.4f, 0.4f})), Unlit({0, 1, 0, 1}), {0.8f, 0.3f, -1}, 0);
+    const glm::ivec2 plain = glm::ivec2(Camera::Main()->WorldToScreenPoint({-0.8f, 0, 0}));
+    const glm::ivec2 kept = glm::ivec2(Camera::Main()->WorldToScreenPoint({0.8f, -0.3f, 0}));
+    const glm::ivec2 front = glm::ivec2(Camera::Main()->WorldToScreenPoint({0.8f, 0.3f, -1}));
+
+    GreyOut& grey = World::I().CreateObject("GreyOut").AddComponent<GreyOut>();
+    grey.KeepLayers = 1u << 6;
+    Draw();
+    const glm::ivec4 colour(255, 128, 0, 255);
+    EXPECT_EQ(Pixel(plain.x, plain.y), colour) << "strength 0 changes nothing";
+
+    grey.Strength = 1;
+    Draw();
+    const glm::ivec4 dimmed = Pixel(plain.x, plain.y);
+    EXPECT_LT(Brightness(dimmed), Brightness(colour) * 3 / 5);
+    EXPECT_LT(dimmed.r - dimmed.b, 40) << "desaturated";
+    EXPECT_EQ(Pixel(kept.x, kept.y), colour);
+    EXPECT_LT(Pixel(front.x, front.y).g, 150) << "what stands in front is greyed, not the kept quad";
+    EXPECT_LT(Brightness(Pixel(1, 1)), Brightness(glm::ivec4(51, 153, 255, 0)) / 2);
+
+    // With a mark in the UI, the UI before the mark is greyed too and the UI after it is not.
+    UiDrawList list;
+    list.AddQuad(nullptr, {}, {0, 0}, {10, 10}, {0, 0}, {1, 1}, {255, 255, 255, 255});
+    list.Commands.push_back({nullptr, {}, true, static_cast<uint32_t>(list.Indices.size()), 0});
+    list.AddQuad(nullptr, {}, {0, 20}, {10, 30}, {0, 0}, {1, 1}, {255, 255, 255, 255});
+    Draw(list);
+    EXPECT_LT(Brightness(Pixel(5, 5)), 400);
+    EXPECT_EQ(Pixel(5, 25), glm::ivec4(255));
+    EXPECT_EQ(Pixel(kept.x, kept.y), colour);
+}
+
+TEST_F(RenderSystemTest, UiDrawsTexturedClippedQuadsInOrderWithBlending)
+{
+    AddCamera({0, 0, -5}, {0, 0, 0, 1});
+    // Red, green / blue, half-transparent white; sampled without filtering.
+    const uint8_t pixels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
+    auto texture = Texture::FromPixels(2, 2, pixels, false);
+    UiDrawList list;
+    list.AddQuad(texture, {}, {0, 0}, {40, 40}, {0, 0}, {1, 1}, {255, 255, 255, 255});
+    // Clipped to its left half.
+    const UiClip clip{{50, 0}, {70, 40}, true};
+    list.AddQuad(nullptr, clip, {50, 0}, {90, 40}, {0, 0}, {1, 1}, {255, 255, 0, 255});
+    // Half-transparent grey over the yellow, a later command.
+    list.AddQuad(nullptr, {}, {50, 20}, {90, 40}, {0, 0}, {1, 1}, {0, 0, 0, 128});
+    ASSERT_EQ(list.Commands.size(), 3u);
+    Draw(list);
+
+    EXPECT_EQ(Pixel(10, 10), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(Pixel(30, 10), glm::ivec4(0, 255, 0, 255));
+    EXPECT_EQ(Pixel(10, 30), glm::ivec4(0, 0, 255, 255));
+    EXPECT_NEAR(Pixel(30, 30).r, 128, 2);
+    EXPECT_EQ(Pixel(60, 10), glm::ivec4(255, 255, 0, 255));
+    EXPECT_EQ(Pixel(80, 10), glm::ivec4(0, 0, 0, 255)) << "outside the clip";
+    EXPECT_NEAR(Pixel(60, 30).r, 127, 2);
+    EXPECT_NEAR(Pixel(80, 30).r, 0, 1);
+    EXPECT_EQ(RenderSystem::DrawCalls(), 3);
+}
+
+TEST_F(RenderSystemTest, ContactShadowsAndParticlesDrawOverTheSurfaces)
+{
+    Camera& camera = AddCamera({0, 5, -0.01f}, {0, 0, 0, 1});
+    camera.GetTransform().LookAt({0, 0, 0});
+    AddRenderer(std::make_shared<Mesh>(Shapes::Plane({10, 10})), Unlit({1, 1, 1, 1}), {0, 0, 0});
+    SceneObject& spot = World::I().CreateObject("Shadow");
+    spot.GetTransform().SetPosition({-0.8f, 0, 0});
+    ContactShadow& shadow = spot.AddComponent<ContactShadow>();
+    shadow.Strength = 0.6f;
+    shadow.Color = {0, 0, 0};
+
+    SceneObject& sparks = World::I().CreateObject("Sparks");
+    ParticleRenderer& particles = sparks.AddComponent<ParticleRenderer>();
+    particles.Particles.push_back({{0.8f, 0.2f, 0}, {0.6f, 0.6f}, {1, 0, 0, 1}, {0, 0, 0}});
+    Draw();
+
+    const glm::ivec2 under = glm::ivec2(camera.WorldToScreenPoint({-0.8f, 0, 0}));
+    const glm::ivec2 edge = glm::ivec2(camera.WorldToScreenPoint({-0.8f + 0.45f, 0, 0}));
+    const glm::ivec2 spark = glm::ivec2(camera.WorldToScreenPoint({0.8f, 0.2f, 0}));
+    EXPECT_NEAR(Pixel(under.x, under.y).r, 255 * 0.4, 8);
+    EXPECT_GT(Pixel(edge.x, edge.y).r, Pixel(under.x, under.y).r + 40) << "soft toward the rim";
+    EXPECT_EQ(Pixel(2, 2), glm::ivec4(255)) << "no shadow far away";
+    EXPECT_GT(Pixel(spark.x, spark.y).r, 240);
+    EXPECT_LT(Pixel(spark.x, spark.y).g, 20);
+    EXPECT_EQ(RenderSystem::DrawCalls(), 3);
 }
