@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/Scenes.h"
 #include "engine/scene/World.h"
 
 namespace content
@@ -7,7 +8,7 @@ namespace content
 
 void RegisterAll()
 {
-    engine::World::I().RegisterScene("Loading", [](engine::Scene&) {});
+    engine::World::I().RegisterScene("Loading", BuildLoadingScene);
 }
 
 } // namespace content
