@@ -2,8 +2,6 @@
 
 #include <sstream>
 
-#include <SDL_image.h>
-
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/RenderSystem.h"
@@ -12,6 +10,7 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/Image.h"
 
 namespace testing_support
 {
@@ -132,20 +131,7 @@ bool Driver::Screenshot(const std::string& path, std::string& error)
     std::vector<uint8_t> pixels = engine::RenderSystem::ReadPixels();
     const int width = _app.Options().Width;
     const int height = _app.Options().Height;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888);
-    if (!surface)
-    {
-        error = SDL_GetError();
-        return false;
-    }
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!saved)
-    {
-        error = "cannot write " + path;
-    }
-    return saved;
+    return platform::Image::SavePng(path, width, height, pixels.data(), error);
 }
 
 nlohmann::json Driver::State()
