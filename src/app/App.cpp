@@ -6,6 +6,7 @@
 #include "engine/Screen.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 #include "framework/Deployment.h"
@@ -70,6 +71,7 @@ bool App::Start(const platform::Options& options, std::string& error)
     _audio = std::make_unique<platform::Audio>([](std::string_view line) { engine::Log::Warning(line); });
     engine::AudioSystem::Attach(_audio.get());
     engine::AudioSystem::RegisterLoader();
+    engine::Texture::RegisterLoader();
 
     content::RegisterAll();
     if (!engine::World::I().HasScene(options.Scene))
