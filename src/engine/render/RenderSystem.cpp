@@ -361,7 +361,12 @@ void Gather()
             }
             else if (auto* particles = dynamic_cast<ParticleRenderer*>(&component))
             {
-                if (!particles->Particles.empty())
+                if (particles->Source)
+                {
+                    particles->Sprites.clear();
+                    Guarded("ParticleRenderer source", [&] { particles->Source(particles->Sprites); });
+                }
+                if (!particles->Sprites.empty())
                 {
                     state.ParticleItems.push_back(
                         {particles, 1u << particles->Object().Layer(), particles->GetTransform().Position()});
@@ -537,9 +542,9 @@ void DrawParticles(const ParticleItem& item, const View& view, GLuint& current)
 
     std::vector<ParticleInstance>& data = state.ParticleData;
     data.clear();
-    for (const Particle& p : renderer.Particles)
+    for (const ParticleSprite& p : renderer.Sprites)
     {
-        data.push_back({glm::vec4(p.Position, p.Size.x), glm::vec4(p.Size.y, p.Rotation), p.Color});
+        data.push_back({glm::vec4(p.Position, p.Size.x), glm::vec4(p.Size.y, glm::radians(p.Rotation)), p.Color});
     }
     if (!renderer.Additive)
     {
