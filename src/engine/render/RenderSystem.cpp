@@ -703,16 +703,12 @@ void DrawPass(const View& view, uint32_t mask)
         glUniformMatrix4fv(state.BlobViewProjection, 1, GL_FALSE, &view.ViewProjection[0][0]);
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
-        glEnable(GL_CULL_FACE);
+        glDisable(GL_CULL_FACE);
         // Shadows lie on the surface under them; the offset keeps them from flickering through it.
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1, -4);
-        Batch batch{state.BlobQuad.get(), nullptr, firstShadow, shadowCount, 0, false};
-        glDisable(GL_CULL_FACE);
-        DrawBatch(batch);
+        DrawBatch({state.BlobQuad.get(), nullptr, firstShadow, shadowCount, 0, false});
         glDisable(GL_POLYGON_OFFSET_FILL);
-        current = 0;
-        state.CameraSet.fill(false);
     }
     for (const Step& step : steps)
     {
