@@ -13,11 +13,12 @@ namespace engine
 class Light : public Component
 {
 public:
-    glm::vec3 Color{1, 0.98f, 0.94f};
-    float Intensity = 1;
+    glm::vec3 Color{1, 0.98f, 0.95f};
+    // With the ambient below, a surface facing the light shows about its own colour.
+    float Intensity = 0.55f;
     // Ambient from above (surfaces facing up) and below (facing down), blended by the surface's direction.
-    glm::vec3 SkyAmbient{0.55f, 0.6f, 0.7f};
-    glm::vec3 GroundAmbient{0.42f, 0.38f, 0.36f};
+    glm::vec3 SkyAmbient{0.62f, 0.64f, 0.7f};
+    glm::vec3 GroundAmbient{0.42f, 0.4f, 0.42f};
 };
 
 } // namespace engine

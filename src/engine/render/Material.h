@@ -41,14 +41,14 @@ public:
     // Strength of the specular highlight, 0 (matte) to 1 (wet).
     float Gloss = 0.6f;
     // Size of the highlight, 0 (pin point) to 1 (broad sheen).
-    float HighlightSize = 0.35f;
+    float HighlightSize = 0.3f;
     // Tints the highlight with the colour and darkens the diffuse, 0 to 1.
     float Metallic = 0;
     // Light wrapped around the terminator, 0 (hard) to 1 (very soft).
     float Softness = 0.5f;
     // A bright edge where the surface turns away from the camera; strength 0 switches it off.
     glm::vec3 RimColor{1};
-    float Rim = 0.35f;
+    float Rim = 0.25f;
     // Added after lighting, unaffected by it.
     glm::vec3 Emission{0};
     // Draws both faces (flat cloth, leaves, confetti-like cards).

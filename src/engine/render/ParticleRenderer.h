@@ -1,7 +1,11 @@
-// Draws the live particles of its object as small quads, all in one call. Whatever simulates them (the
-// particle systems of the motion phase) rewrites `Particles` every frame; the renderer only reads them.
+// Draws particles as small quads, all of one renderer in one call.
+//
+// The particles come from whatever simulates them: either it rewrites `Sprites` every frame, or `Source` is set
+// and the renderer asks it for them just before drawing (after the motion phase). A source that reads an emitter
+// should hold it through a Ref, so that it draws nothing once the emitter is gone.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,7 +18,7 @@ namespace engine
 
 class Texture;
 
-struct Particle
+struct ParticleSprite
 {
     // World space.
     glm::vec3 Position{0};
@@ -22,7 +26,7 @@ struct Particle
     glm::vec2 Size{0.1f};
     // Straight colour.
     glm::vec4 Color{1};
-    // Radians: about the view axis for camera-facing particles (z), about x, y and z for flat ones.
+    // Degrees: z turns a camera-facing sprite about the view axis; a free card turns z, then x, then y.
     glm::vec3 Rotation{0};
 };
 
@@ -37,11 +41,13 @@ enum class ParticleFacing
 class ParticleRenderer : public Component
 {
 public:
-    std::vector<Particle> Particles;
+    std::vector<ParticleSprite> Sprites;
+    // Replaces Sprites before each draw when set; it appends to the cleared list.
+    std::function<void(std::vector<ParticleSprite>&)> Source;
     ParticleFacing Facing = ParticleFacing::Camera;
     // Adds light instead of covering (glows, sparkles).
     bool Additive = false;
-    // Null draws a soft round dot for camera-facing particles and a plain card for free ones.
+    // Null draws a soft round dot for camera-facing sprites and a plain card for free ones.
     std::shared_ptr<Texture> Map;
 };
 

@@ -53,8 +53,8 @@ struct ParticleInstance
 struct SurfaceProgram
 {
     GLuint Id = 0;
-    GLint ViewProjection = -1, CameraPosition = -1, CameraForward = -1, LightDirection = -1, LightColor = -1, Sky = -1,
-          Ground = -1, Surface = -1, RimColor = -1, Blend = -1, Map = -1;
+    GLint ViewProjection = -1, CameraPosition = -1, CameraForward = -1, LightDirection = -1, LightColor = -1,
+          HighlightColor = -1, Sky = -1, Ground = -1, Surface = -1, RimColor = -1, Highlight = -1, Blend = -1, Map = -1;
 };
 
 struct ParticleProgram
@@ -70,6 +70,8 @@ struct Item
     Material* Look;
     uint32_t LayerBit;
     glm::vec3 Center;
+    // Along the current camera's view, set by each pass.
+    float Depth;
     Instance Data;
 };
 
@@ -103,6 +105,10 @@ struct Batch
     Material* Look;
     size_t First;
     size_t Count;
+    // Depth of the nearest instance.
+    float Near;
+    // Some instance has gloss, so the highlight is worked out.
+    bool Highlight;
 };
 
 // What a transparent step of a pass draws: a batch of surfaces or one particle renderer.
@@ -131,7 +137,8 @@ struct State
     float GreyStrength = 0;
     uint32_t KeepLayers = 0;
 
-    std::array<SurfaceProgram, 4> Surfaces;
+    // Indexed by lit + 2 textured + 4 highlight.
+    std::array<SurfaceProgram, 8> Surfaces;
     GLuint Blob = 0;
     GLint BlobViewProjection = -1;
     std::array<ParticleProgram, 2> Particles;
@@ -156,6 +163,8 @@ struct State
     std::vector<ParticleItem> ParticleItems;
     glm::vec3 LightDirection{0};
     glm::vec3 LightColor{0};
+    // The highlight is the light's own colour, white for a white light of any usual strength.
+    glm::vec3 HighlightColor{0};
     glm::vec3 Sky{0};
     glm::vec3 Ground{0};
 
@@ -165,7 +174,7 @@ struct State
     std::vector<Batch> Batches;
     std::vector<Step> Steps;
     std::vector<ParticleInstance> ParticleData;
-    std::array<bool, 4> CameraSet{};
+    std::array<bool, 8> CameraSet{};
 };
 
 State state;
@@ -193,13 +202,19 @@ glm::vec3 TransformPoint(const Instance& instance, const glm::vec3& point)
 
 bool BuildPrograms(std::string& error)
 {
-    // Indexed by lit + 2 * textured.
-    constexpr const char* variants[] = {"#define LIT 0\n#define TEXTURED 0\n", "#define LIT 1\n#define TEXTURED 0\n",
-                                        "#define LIT 0\n#define TEXTURED 1\n", "#define LIT 1\n#define TEXTURED 1\n"};
-    for (size_t variant = 0; variant < 4; ++variant)
+    for (size_t variant = 0; variant < state.Surfaces.size(); ++variant)
     {
+        const bool lit = variant & 1;
+        const bool highlight = variant & 4;
+        if (highlight && !lit)
+        {
+            continue;
+        }
+        std::string defines = lit ? "#define LIT 1\n" : "#define LIT 0\n";
+        defines += variant & 2 ? "#define TEXTURED 1\n" : "#define TEXTURED 0\n";
+        defines += highlight ? "#define HIGHLIGHT 1\n" : "#define HIGHLIGHT 0\n";
         SurfaceProgram& program = state.Surfaces[variant];
-        program.Id = Shaders::Build(Shaders::SurfaceVertex, Shaders::SurfaceFragment, variants[variant], error);
+        program.Id = Shaders::Build(Shaders::SurfaceVertex, Shaders::SurfaceFragment, defines, error);
         if (!program.Id)
         {
             return false;
@@ -210,10 +225,12 @@ bool BuildPrograms(std::string& error)
         program.CameraForward = glGetUniformLocation(id, "uCameraForward");
         program.LightDirection = glGetUniformLocation(id, "uLightDirection");
         program.LightColor = glGetUniformLocation(id, "uLightColor");
+        program.HighlightColor = glGetUniformLocation(id, "uHighlightColor");
         program.Sky = glGetUniformLocation(id, "uSky");
         program.Ground = glGetUniformLocation(id, "uGround");
         program.Surface = glGetUniformLocation(id, "uSurface");
         program.RimColor = glGetUniformLocation(id, "uRimColor");
+        program.Highlight = glGetUniformLocation(id, "uHighlight");
         program.Blend = glGetUniformLocation(id, "uBlend");
         program.Map = glGetUniformLocation(id, "uMap");
     }
@@ -322,8 +339,9 @@ void Gather()
                 const Material& look = *renderer->Material;
                 const MaterialOverrides& overrides = renderer->Overrides;
                 const glm::mat4& world = renderer->GetTransform().LocalToWorld();
-                Item item{renderer->Mesh.get(), renderer->Material.get(), 1u << renderer->Object().Layer(),
-                          glm::vec3(0), MakeInstance(world)};
+                Item item{
+                    renderer->Mesh.get(), renderer->Material.get(), 1u << renderer->Object().Layer(), glm::vec3(0), 0,
+                    MakeInstance(world)};
                 item.Data.Color = overrides.Color.value_or(look.Color);
                 item.Data.Emission =
                     glm::vec4(overrides.Emission.value_or(look.Emission), overrides.Gloss.value_or(look.Gloss));
@@ -343,7 +361,12 @@ void Gather()
             }
             else if (auto* particles = dynamic_cast<ParticleRenderer*>(&component))
             {
-                if (!particles->Particles.empty())
+                if (particles->Source)
+                {
+                    particles->Sprites.clear();
+                    Guarded("ParticleRenderer source", [&] { particles->Source(particles->Sprites); });
+                }
+                if (!particles->Sprites.empty())
                 {
                     state.ParticleItems.push_back(
                         {particles, 1u << particles->Object().Layer(), particles->GetTransform().Position()});
@@ -373,15 +396,18 @@ void Gather()
     {
         state.LightDirection = -glm::normalize(light->GetTransform().Forward());
         state.LightColor = light->Color * light->Intensity;
+        state.HighlightColor = light->Color * std::min(1.0f, 2 * light->Intensity);
         state.Sky = light->SkyAmbient;
         state.Ground = light->GroundAmbient;
     }
     else
     {
         state.LightDirection = glm::normalize(glm::vec3(-0.35f, 0.75f, -0.55f));
-        state.LightColor = glm::vec3(0.9f);
-        state.Sky = glm::vec3(0.55f);
-        state.Ground = glm::vec3(0.4f);
+        const Light standard;
+        state.LightColor = standard.Color * standard.Intensity;
+        state.HighlightColor = standard.Color;
+        state.Sky = standard.SkyAmbient;
+        state.Ground = standard.GroundAmbient;
     }
     // Render textures first, then by depth; equal depths keep the scenes' order.
     std::stable_sort(state.Cameras.begin(), state.Cameras.end(),
@@ -426,9 +452,10 @@ void BindInstances(Mesh& mesh, GLuint buffer, size_t offset, int vectors, GLsize
     }
 }
 
-void UseSurface(const Material& look, const View& view, GLuint& current)
+void UseSurface(const Material& look, bool highlight, const View& view, GLuint& current)
 {
-    const size_t variant = (look.Shade == Shading::Lit ? 1 : 0) + (look.Map ? 2 : 0);
+    const bool lit = look.Shade == Shading::Lit;
+    const size_t variant = (lit ? 1 : 0) + (look.Map ? 2 : 0) + (lit && highlight ? 4 : 0);
     const SurfaceProgram& program = state.Surfaces[variant];
     if (current != program.Id)
     {
@@ -444,6 +471,7 @@ void UseSurface(const Material& look, const View& view, GLuint& current)
                     view.Orthographic ? 1.0f : 0.0f);
         glUniform3fv(program.LightDirection, 1, &state.LightDirection[0]);
         glUniform3fv(program.LightColor, 1, &state.LightColor[0]);
+        glUniform3fv(program.HighlightColor, 1, &state.HighlightColor[0]);
         glUniform3fv(program.Sky, 1, &state.Sky[0]);
         glUniform3fv(program.Ground, 1, &state.Ground[0]);
         glUniform1i(program.Map, 0);
@@ -451,6 +479,9 @@ void UseSurface(const Material& look, const View& view, GLuint& current)
     glUniform3f(program.Surface, glm::clamp(look.Softness, 0.0f, 1.0f), glm::clamp(look.HighlightSize, 0.0f, 1.0f),
                 look.DoubleSided ? 1.0f : 0.0f);
     glUniform3fv(program.RimColor, 1, &look.RimColor[0]);
+    // The spot's angular radius runs from 3 to 30 degrees, its edge fading over half of that.
+    const float radius = glm::radians(glm::mix(3.0f, 30.0f, glm::clamp(look.HighlightSize, 0.0f, 1.0f)));
+    glUniform3f(program.Highlight, look.DoubleSided ? 1.0f : 0.0f, std::cos(radius * 1.25f), std::cos(radius * 0.75f));
     const bool opaque = look.Blend == Blending::Opaque;
     glUniform2f(program.Blend, opaque ? 1.0f : 0.0f, look.Blend == Blending::Additive ? 0.0f : 1.0f);
     if (look.Map)
@@ -511,9 +542,9 @@ void DrawParticles(const ParticleItem& item, const View& view, GLuint& current)
 
     std::vector<ParticleInstance>& data = state.ParticleData;
     data.clear();
-    for (const Particle& p : renderer.Particles)
+    for (const ParticleSprite& p : renderer.Sprites)
     {
-        data.push_back({glm::vec4(p.Position, p.Size.x), glm::vec4(p.Size.y, p.Rotation), p.Color});
+        data.push_back({glm::vec4(p.Position, p.Size.x), glm::vec4(p.Size.y, glm::radians(p.Rotation)), p.Color});
     }
     if (!renderer.Additive)
     {
@@ -544,10 +575,15 @@ void DrawPass(const View& view, uint32_t mask)
     steps.clear();
     state.CameraSet.fill(false);
 
-    // Opaque surfaces grouped by material and mesh: each group is one instanced call.
+    // Opaque surfaces grouped by material and mesh, each group one instanced call; within a group and among the
+    // groups, nearer ones first, so that the depth test spares shading what they cover (the software rasteriser
+    // tests depth before it shades).
+    const auto depthOf = [&](const glm::vec3& point) { return glm::dot(point - view.Position, view.Forward); };
     for (size_t i = 0; i < state.Items.size(); ++i)
     {
-        if ((state.Items[i].LayerBit & mask) && state.Items[i].Look->Blend == Blending::Opaque)
+        Item& item = state.Items[i];
+        item.Depth = depthOf(item.Center);
+        if ((item.LayerBit & mask) && item.Look->Blend == Blending::Opaque)
         {
             order.push_back(i);
         }
@@ -565,7 +601,11 @@ void DrawPass(const View& view, uint32_t mask)
                   {
                       return a.Look < b.Look;
                   }
-                  return a.Shape < b.Shape;
+                  if (a.Shape != b.Shape)
+                  {
+                      return a.Shape < b.Shape;
+                  }
+                  return a.Depth < b.Depth;
               });
     const auto append = [&](const Item& item)
     {
@@ -576,14 +616,18 @@ void DrawPass(const View& view, uint32_t mask)
         }
         else
         {
-            batches.push_back({item.Shape, item.Look, instances.size(), 1});
+            batches.push_back({item.Shape, item.Look, instances.size(), 1, item.Depth, false});
         }
+        batches.back().Highlight |= item.Data.Emission.w > 0;
         instances.push_back(item.Data);
     };
     for (size_t i : order)
     {
         append(state.Items[i]);
     }
+    std::stable_sort(batches.begin(), batches.end(),
+                     [](const Batch& a, const Batch& b)
+                     { return a.Look->Order != b.Look->Order ? a.Look->Order < b.Look->Order : a.Near < b.Near; });
     const size_t opaqueBatches = batches.size();
 
     // Contact shadows lie on the surfaces, under everything see-through.
@@ -606,7 +650,6 @@ void DrawPass(const View& view, uint32_t mask)
             order.push_back(i);
         }
     }
-    const auto depthOf = [&](const glm::vec3& point) { return glm::dot(point - view.Position, view.Forward); };
     std::sort(order.begin(), order.end(),
               [&](size_t ia, size_t ib)
               {
@@ -616,7 +659,7 @@ void DrawPass(const View& view, uint32_t mask)
                   {
                       return a.Look->Order < b.Look->Order;
                   }
-                  return depthOf(a.Center) > depthOf(b.Center);
+                  return a.Depth > b.Depth;
               });
     for (size_t i : order)
     {
@@ -624,7 +667,7 @@ void DrawPass(const View& view, uint32_t mask)
         append(state.Items[i]);
         if (batches.size() != before)
         {
-            steps.push_back({batches.back().Look->Order, depthOf(state.Items[i].Center), batches.size() - 1, false});
+            steps.push_back({batches.back().Look->Order, state.Items[i].Depth, batches.size() - 1, false});
         }
     }
     for (size_t i = 0; i < state.ParticleItems.size(); ++i)
@@ -650,7 +693,7 @@ void DrawPass(const View& view, uint32_t mask)
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (size_t b = 0; b < opaqueBatches; ++b)
     {
-        UseSurface(*batches[b].Look, view, current);
+        UseSurface(*batches[b].Look, batches[b].Highlight, view, current);
         DrawBatch(batches[b]);
     }
     if (shadowCount > 0)
@@ -660,16 +703,12 @@ void DrawPass(const View& view, uint32_t mask)
         glUniformMatrix4fv(state.BlobViewProjection, 1, GL_FALSE, &view.ViewProjection[0][0]);
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
-        glEnable(GL_CULL_FACE);
+        glDisable(GL_CULL_FACE);
         // Shadows lie on the surface under them; the offset keeps them from flickering through it.
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1, -4);
-        Batch batch{state.BlobQuad.get(), nullptr, firstShadow, shadowCount};
-        glDisable(GL_CULL_FACE);
-        DrawBatch(batch);
+        DrawBatch({state.BlobQuad.get(), nullptr, firstShadow, shadowCount, 0, false});
         glDisable(GL_POLYGON_OFFSET_FILL);
-        current = 0;
-        state.CameraSet.fill(false);
     }
     for (const Step& step : steps)
     {
@@ -679,7 +718,7 @@ void DrawPass(const View& view, uint32_t mask)
             current = 0;
             continue;
         }
-        UseSurface(*batches[step.Index].Look, view, current);
+        UseSurface(*batches[step.Index].Look, batches[step.Index].Highlight, view, current);
         DrawBatch(batches[step.Index]);
     }
     glDepthMask(GL_TRUE);
@@ -1036,7 +1075,10 @@ void RenderSystem::Shutdown()
     }
     for (SurfaceProgram& program : state.Surfaces)
     {
-        glDeleteProgram(program.Id);
+        if (program.Id)
+        {
+            glDeleteProgram(program.Id);
+        }
     }
     for (ParticleProgram& program : state.Particles)
     {

@@ -1,9 +1,9 @@
 // Drawing: every camera of the loaded scenes, then the UI canvases, into the platform's frame buffer.
 //
 // A frame: cameras with a render texture first, then the screen cameras, each in depth order; each draws the
-// renderers of its culling mask, opaque ones grouped by mesh and material (identical ones in one instanced call),
-// then contact shadows, then transparent ones and particles back to front. The 3D picture is multisampled and
-// resolved into the target; the grey-out (see GreyOut) and the UI follow.
+// renderers of its culling mask: opaque ones grouped by mesh and material (identical ones in one instanced call)
+// and nearer groups first, then contact shadows, then transparent ones and particles back to front. The 3D picture is
+// multisampled and resolved into the target; the grey-out (see GreyOut) and the UI follow.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,9 @@
 namespace engine::Shaders
 {
 
+// Lighting is split so that the software rasteriser shades little per pixel: the soft diffuse, ambient, rim and
+// emission change slowly over a surface and are worked out per vertex; only the highlight, which has to stay
+// crisp, is worked out per pixel.
 const char* const SurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -22,89 +25,107 @@ layout(location = 10) in vec4 iColor;
 layout(location = 11) in vec4 iEmission;
 layout(location = 12) in vec4 iParams;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out vec4 vEmission;
-out vec4 vParams;
-void main()
-{
-    vec4 p = vec4(aPosition, 1.0);
-    vWorld = vec3(dot(iModel0, p), dot(iModel1, p), dot(iModel2, p));
-    vNormal = mat3(iNormal0.xyz, iNormal1.xyz, iNormal2.xyz) * aNormal;
-    vUv = aUv;
-    vColor = aColor * iColor;
-    vEmission = iEmission;
-    vParams = iParams;
-    gl_Position = uViewProjection * vec4(vWorld, 1.0);
-}
-)";
-
-const char* const SurfaceFragment = R"(
-precision highp float;
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in vec4 vEmission;
-in vec4 vParams;
 uniform vec3 uCameraPosition;
 uniform vec4 uCameraForward;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
+uniform vec3 uHighlightColor;
 uniform vec3 uSky;
 uniform vec3 uGround;
 // x: softness, y: highlight size, z: double sided
 uniform vec3 uSurface;
 uniform vec3 uRimColor;
-// x: 1 makes the result opaque, y: alpha written (0 adds light)
-uniform vec2 uBlend;
+// Lit by everything but the highlight; the texture still multiplies it.
+out vec3 vLit;
+// Added over it: rim and emission.
+out vec3 vAdded;
+out float vAlpha;
 #if TEXTURED
-uniform sampler2D uMap;
+out vec2 vUv;
 #endif
-out vec4 fragColor;
-
-// Breaks the 8-bit steps of smooth gradients (sky, shading) into noise too fine to see.
-float Dither()
-{
-    return (fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) - 0.5) / 255.0;
-}
-
+#if HIGHLIGHT
+out vec3 vNormal;
+out vec3 vHalf;
+out vec3 vHighlight;
+#endif
 void main()
 {
-    vec4 base = vColor;
+    vec4 p = vec4(aPosition, 1.0);
+    vec3 world = vec3(dot(iModel0, p), dot(iModel1, p), dot(iModel2, p));
+    gl_Position = uViewProjection * vec4(world, 1.0);
+    vec4 base = aColor * iColor;
+    vAlpha = base.a;
 #if TEXTURED
-    vec4 texel = texture(uMap, vUv);
-    base.rgb *= texel.rgb / max(texel.a, 1.0 / 255.0);
-    base.a *= texel.a;
+    vUv = aUv;
 #endif
-    vec3 color = base.rgb;
 #if LIT
-    vec3 n = normalize(vNormal);
-    if (uSurface.z > 0.5 && !gl_FrontFacing)
-    {
-        n = -n;
-    }
-    vec3 v = uCameraForward.w > 0.5 ? -uCameraForward.xyz : normalize(uCameraPosition - vWorld);
-    float gloss = vEmission.w;
-    float metallic = vParams.x;
-    float rim = vParams.y;
+    vec3 n = normalize(mat3(iNormal0.xyz, iNormal1.xyz, iNormal2.xyz) * aNormal);
+    vec3 v = uCameraForward.w > 0.5 ? -uCameraForward.xyz : normalize(uCameraPosition - world);
+    float metallic = iParams.x;
+    float rim = iParams.y;
     float wrap = uSurface.x;
     float ndl = dot(n, uLightDirection);
     float diffuse = clamp((ndl + wrap) / (1.0 + wrap), 0.0, 1.0);
     vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-    color = base.rgb * (ambient + uLightColor * diffuse) * (1.0 - 0.6 * metallic);
-    // A sweet-like highlight: a tight lobe pushed through a curve, so it reads as a shape with a soft edge.
-    vec3 h = normalize(uLightDirection + v);
-    float shininess = mix(360.0, 16.0, uSurface.y);
-    float spec = smoothstep(0.06, 0.6, pow(max(dot(n, h), 0.0), shininess)) * clamp(ndl * 3.0 + 0.3, 0.0, 1.0);
-    color += mix(vec3(1.0), base.rgb, metallic) * uLightColor * (spec * gloss);
-    float fresnel = 1.0 - max(dot(n, v), 0.0);
-    color += uRimColor * (fresnel * fresnel * fresnel * rim) * (0.4 + 0.6 * diffuse);
+    vLit = base.rgb * (ambient + uLightColor * diffuse) * (1.0 - 0.6 * metallic);
+    // Faces seen from the back (double-sided cards) take the rim from their front.
+    float fresnel = 1.0 - abs(dot(n, v));
+    vAdded = uRimColor * (fresnel * fresnel * fresnel * rim) * (0.4 + 0.6 * diffuse) + iEmission.rgb;
+#if HIGHLIGHT
+    vNormal = n;
+    vHalf = normalize(uLightDirection + v);
+    vHighlight = mix(vec3(1.0), base.rgb, metallic) * uHighlightColor * (iEmission.w * clamp(ndl * 3.0 + 0.3, 0.0, 1.0));
 #endif
-    color += vEmission.rgb + Dither();
-    float alpha = mix(base.a, 1.0, uBlend.x);
+#else
+    vLit = base.rgb;
+    vAdded = iEmission.rgb;
+#endif
+}
+)";
+
+const char* const SurfaceFragment = R"(
+precision highp float;
+in vec3 vLit;
+in vec3 vAdded;
+in float vAlpha;
+#if TEXTURED
+in vec2 vUv;
+uniform sampler2D uMap;
+#endif
+#if HIGHLIGHT
+in vec3 vNormal;
+in vec3 vHalf;
+in vec3 vHighlight;
+// x: double sided; y, z: where the highlight starts and where it is full, as cosines of the angle to its centre
+uniform vec3 uHighlight;
+#endif
+// x: 1 makes the result opaque, y: alpha written (0 adds light)
+uniform vec2 uBlend;
+out vec4 fragColor;
+
+void main()
+{
+    vec3 color = vLit;
+    float alpha = vAlpha;
+#if TEXTURED
+    vec4 texel = texture(uMap, vUv);
+    color *= texel.rgb / max(texel.a, 1.0 / 255.0);
+    alpha *= texel.a;
+#endif
+    color += vAdded;
+#if HIGHLIGHT
+    vec3 n = normalize(vNormal);
+    if (uHighlight.x > 0.5 && !gl_FrontFacing)
+    {
+        n = -n;
+    }
+    // A sweet-like highlight: a spot with a soft edge rather than a glow, so it reads as a shape.
+    float spec = smoothstep(uHighlight.y, uHighlight.z, dot(n, normalize(vHalf)));
+    color += vHighlight * spec;
+#endif
+    // Breaks the 8-bit steps of smooth gradients (sky, shading) into noise too fine to see.
+    color += (fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) - 0.5) / 255.0;
+    alpha = mix(alpha, 1.0, uBlend.x);
     fragColor = vec4(color * alpha, alpha * uBlend.y);
 }
 )";

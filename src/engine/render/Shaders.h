@@ -17,7 +17,7 @@ enum Attribute : unsigned
     Instance = 4,
 };
 
-// Lit or unlit surfaces; LIT and TEXTURED are switched on by the defines.
+// Lit or unlit surfaces; the defines LIT, TEXTURED and HIGHLIGHT (a lit one with gloss) pick the variant.
 extern const char* const SurfaceVertex;
 extern const char* const SurfaceFragment;
 // Contact shadows.

@@ -219,6 +219,17 @@ TEST_F(RenderSystemTest, GreyOutDimsEverythingButTheKeptLayers)
     EXPECT_LT(Brightness(Pixel(5, 5)), 400);
     EXPECT_EQ(Pixel(5, 25), glm::ivec4(255));
     EXPECT_EQ(Pixel(kept.x, kept.y), colour);
+
+    // The tutorial's way: the main camera leaves the kept layer out, a focus camera over it draws only that layer.
+    Camera::Main()->CullingMask = ~(1u << 6);
+    Camera& focus = AddCamera({0, 0, -5}, {0, 0, 0, 1}, "Focus");
+    focus.Depth = 1;
+    focus.Clear = ClearMode::Nothing;
+    focus.CullingMask = 1u << 6;
+    Draw();
+    EXPECT_EQ(Pixel(kept.x, kept.y), colour);
+    EXPECT_LT(Pixel(front.x, front.y).g, 150);
+    EXPECT_LT(Brightness(Pixel(plain.x, plain.y)), Brightness(colour) * 3 / 5);
 }
 
 TEST_F(RenderSystemTest, UiDrawsTexturedClippedQuadsInOrderWithBlending)
@@ -261,7 +272,11 @@ TEST_F(RenderSystemTest, ContactShadowsAndParticlesDrawOverTheSurfaces)
 
     SceneObject& sparks = World::I().CreateObject("Sparks");
     ParticleRenderer& particles = sparks.AddComponent<ParticleRenderer>();
-    particles.Particles.push_back({{0.8f, 0.2f, 0}, {0.6f, 0.6f}, {1, 0, 0, 1}, {0, 0, 0}});
+    // A source replaces the sprites each frame: the stale one below is never drawn.
+    particles.Sprites.push_back({{-0.8f, 0, 0}, {3, 3}, {0, 0, 1, 1}, {0, 0, 0}});
+    particles.Source = [](std::vector<ParticleSprite>& out) {
+        out.push_back({{0.8f, 0.2f, 0}, {0.6f, 0.6f}, {1, 0, 0, 1}, {0, 0, 45}});
+    };
     Draw();
 
     const glm::ivec2 under = glm::ivec2(camera.WorldToScreenPoint({-0.8f, 0, 0}));
