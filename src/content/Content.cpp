@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/Popups.h"
 #include "content/Scenes.h"
 #include "engine/scene/World.h"
 
@@ -8,6 +9,7 @@ namespace content
 
 void RegisterAll()
 {
+    RegisterPopupTemplates();
     engine::World::I().RegisterScene("Loading", BuildLoadingScene);
 }
 

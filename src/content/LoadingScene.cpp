@@ -7,6 +7,7 @@
 #include "content/Backdrop.h"
 #include "content/Kit.h"
 #include "content/PieceArt.h"
+#include "content/Popups.h"
 #include "content/Theme.h"
 #include "engine/motion/Tweens.h"
 #include "engine/render/Camera.h"
@@ -84,6 +85,7 @@ void BuildLoadingScene(engine::Scene&)
         piece.AddComponent<Bouncer>(0.12f * float(i));
     }
 
+    MakePopupLayer();
     engine::SceneObject& canvas = Kit::MakeCanvas("Canvas", 0);
     engine::UiRect& title = Kit::MakeLabel(canvas, "Title", "TESSARY", Theme::TitleSize * 1.4f);
     title.Pin({0.5f, 1}, {600, 140}, {0, -210});
