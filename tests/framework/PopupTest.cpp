@@ -51,6 +51,10 @@ TEST(Popups, CountFollowsThePopupsAliveAndEachButtonActsOnce)
     ASSERT_NE(second, nullptr);
     driver.Frames(30);
     EXPECT_EQ(LKPopupManager::I()->PopupCount(), 2);
+    if (const char* picture = std::getenv("TESSARY_POPUP_PNG"))
+    {
+        driver.Execute(std::string("screenshot ") + picture);
+    }
 
     second->Hide();
     driver.Frames(30);
