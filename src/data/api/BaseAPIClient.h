@@ -1,0 +1,42 @@
+// An HTTP client for one download: a GET of the address with the game clock's time stamp appended, waited
+// for frame by frame while the app polls the web layer, checked, and handed to the callbacks. One failed
+// request is one failure; nothing retries by itself.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/async/Task.h"
+#include "platform/Web.h"
+
+namespace data::api
+{
+
+class BaseAPIClient
+{
+public:
+    virtual ~BaseAPIClient() = default;
+
+    // Seconds for the whole exchange.
+    virtual int _timeout() const;
+    // A routine: `onSuccess` gets the answer's text; `onFail` runs once when the answer is not a 200 with a
+    // body. A request still running when the routine is stopped is cancelled.
+    virtual engine::Task<> Get(std::string url, std::function<void(const std::string&)> onSuccess = {},
+                               std::function<void()> onFail = {});
+    // Logs why an answer is not usable.
+    virtual bool ValidateResponse(const platform::WebResult& result);
+    virtual void OnSuccess(const std::string& text);
+    virtual void OnError(std::string_view message);
+    virtual int MAX_RETRY_COUNT() const { return 3; }
+
+    // Up to MAX_RETRY_COUNT attempts back to back, "リトライ{0}回目" after each failed one.
+    engine::Task<> GetWithRetry(std::string url, std::function<void(const std::string&)> onSuccess = {},
+                                std::function<void()> onFail = {});
+
+protected:
+    // One GET of `url` as it is.
+    engine::Task<platform::WebResult> Fetch(std::string url);
+};
+
+} // namespace data::api

@@ -1,0 +1,104 @@
+#include "services/ParameterService.h"
+
+#include <cmath>
+#include <limits>
+#include <set>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "data/models/DBModel.h"
+#include "framework/LKDebug.h"
+
+namespace services
+{
+
+void ParameterService::Init()
+{
+    _dtos = data::DBModel::I().Game.Parameter.Cache;
+    ReportRepeatedKeywords();
+}
+
+void ParameterService::Init(std::shared_ptr<const std::vector<data::game::ParameterDTO>> mockRows)
+{
+    _dtos = std::move(mockRows);
+    ReportRepeatedKeywords();
+}
+
+void ParameterService::ReportRepeatedKeywords() const
+{
+    if (!_dtos)
+    {
+        return;
+    }
+    std::set<std::string_view> seen;
+    for (const data::game::ParameterDTO& row : *_dtos)
+    {
+        if (!seen.insert(row.Keyword).second)
+        {
+            framework::LKDebug::LogError(fmt::format(
+                "parameter: keyword {} repeats in the row with id {}; the first row is used", row.Keyword, row.Id));
+        }
+    }
+}
+
+float ParameterService::GetParam(std::string_view key) const
+{
+    if (!_dtos)
+    {
+        framework::LKDebug::LogError(std::string("Parameterマスタを読み込んでいません: key=").append(key));
+        return 0;
+    }
+    for (const data::game::ParameterDTO& row : *_dtos)
+    {
+        if (row.Keyword == key)
+        {
+            return row.Number;
+        }
+    }
+    framework::LKDebug::LogError(fmt::format("マスタエラー: parameterに{}は存在しません", key));
+    return 0;
+}
+
+int ParameterService::Truncated(float number)
+{
+    if (std::isnan(number))
+    {
+        return 0;
+    }
+    if (number >= static_cast<float>(std::numeric_limits<int>::max()))
+    {
+        return std::numeric_limits<int>::max();
+    }
+    if (number <= static_cast<float>(std::numeric_limits<int>::min()))
+    {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(number);
+}
+
+bool ParameterService::IsTutorialFullIconNotice(int stageOrder) const
+{
+    return GetIntParam("tutorial_full_icon_notice_stage_count") >= stageOrder;
+}
+
+bool ParameterService::IsEnableContinuousPieceMove() const
+{
+    return GetIntParam("enable_continuous_piece_move") == 1;
+}
+
+bool ParameterService::IsEnableSameColorRule() const
+{
+    return GetIntParam("enable_same_color_rule") == 1;
+}
+
+bool ParameterService::IsEnableIconGuideForWrongMove(int stageOrder) const
+{
+    if (GetIntParam("tutorial_enable_icons_order_limit") >= stageOrder)
+    {
+        return false;
+    }
+    return GetIntParam("enable_correction_guide_for_wrong_move") >= stageOrder;
+}
+
+} // namespace services
