@@ -47,7 +47,7 @@ bool App::Start(const platform::Options& options, std::string& error)
     _web = std::make_unique<platform::Web>();
     _sdk = platform::sdk::MakeDesktopServices({.Folder = options.DataDir},
                                               [](std::string_view line) { engine::Log::Error(line); });
-    framework::LKApplication::Attach(*_device, *_web, _sdk);
+    framework::LKApplication::Attach(*_device, *_web, &_sdk);
 
     platform::WindowSettings settings;
     settings.Width = options.Width;

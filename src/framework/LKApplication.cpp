@@ -15,11 +15,11 @@ platform::Web* attachedWeb = nullptr;
 platform::sdk::Services* attachedSdk = nullptr;
 } // namespace
 
-void LKApplication::Attach(platform::Device& device, platform::Web& web, platform::sdk::Services& sdk)
+void LKApplication::Attach(platform::Device& device, platform::Web& web, platform::sdk::Services* sdk)
 {
     attachedDevice = &device;
     attachedWeb = &web;
-    attachedSdk = &sdk;
+    attachedSdk = sdk;
 }
 
 platform::sdk::Services& LKApplication::Sdk()

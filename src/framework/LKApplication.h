@@ -16,7 +16,8 @@ namespace framework
 class LKApplication
 {
 public:
-    static void Attach(platform::Device& device, platform::Web& web, platform::sdk::Services& sdk);
+    // Without `sdk`, the outside services are desktop ones journalling into the data folder.
+    static void Attach(platform::Device& device, platform::Web& web, platform::sdk::Services* sdk = nullptr);
 
     // Opens an http, https, mailto or market link in the browser; anything else is refused with an error line.
     static void OpenURL(std::string_view url);
