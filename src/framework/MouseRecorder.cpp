@@ -46,63 +46,9 @@ void from_json(const nlohmann::json& json, MouseRecords& records)
     }
 }
 
-void RecorderBase::Dispose()
+MouseClickRecord MouseClickRecorderInputStrategy::Sample()
 {
-    _recordingStream.Dispose();
-    _simulatingStream.Dispose();
-    EndBindings();
-}
-
-void RecorderBase::StopOnSceneUnload(std::function<void()> stop)
-{
-    engine::Life life = LifeOf();
-    sigc::connection connection = engine::World::I().SceneUnloaded().connect(
-        [life, stop](engine::Scene&)
-        {
-            if (life->Alive)
-            {
-                stop();
-            }
-        });
-    Bind([connection]() mutable { connection.disconnect(); });
-}
-
-void MouseClickRecorderInputStrategy::StartRecording()
-{
-    _records.clear();
-    IsRecording = true;
-    _recordingStream.Dispose();
-    _recordingStream = engine::Streams::EveryFrame().Subscribe(
-        [this](const engine::Unit&) {
-            _records.push_back({static_cast<float>(engine::Time::Now()), GetMouseButton(0)});
-        });
-    StopOnSceneUnload([this] { StopRecording(); });
-}
-
-void MouseClickRecorderInputStrategy::StopRecording()
-{
-    IsRecording = false;
-    _recordingStream.Dispose();
-    if (!_records.empty())
-    {
-        const float first = _records.front().Time;
-        for (MouseClickRecord& record : _records)
-        {
-            record.Time -= first;
-        }
-    }
-}
-
-void MouseClickRecorderInputStrategy::StartSimulation(float speed)
-{
-    IsSimulating = true;
-    _simulateTime = 0;
-    _simulateSpeed = speed;
-    _simulateRecordIndex = 0;
-    _simulatingStream.Dispose();
-    // The end-of-frame step comes after every frame update; its flags answer during the next frame.
-    _simulatingStream = engine::Streams::EndOfFrame().Subscribe([this](const engine::Unit&) { SimulateStep(); });
-    StopOnSceneUnload([this] { StopSimulation(); });
+    return {static_cast<float>(engine::Time::Now()), GetMouseButton(0)};
 }
 
 void MouseClickRecorderInputStrategy::StopSimulation()
@@ -189,43 +135,9 @@ glm::vec3 MouseMoveRecorderInputStrategy::ViewportPositionToMousePosition(const 
             viewport.y * static_cast<float>(engine::Screen::Height()), 0};
 }
 
-void MouseMoveRecorderInputStrategy::StartRecording()
+MouseMoveRecord MouseMoveRecorderInputStrategy::Sample()
 {
-    _records.clear();
-    IsRecording = true;
-    _recordingStream.Dispose();
-    _recordingStream = engine::Streams::EveryFrame().Subscribe(
-        [this](const engine::Unit&)
-        {
-            _records.push_back(
-                {static_cast<float>(engine::Time::Now()), MousePositionToViewportPosition(GetMousePosition())});
-        });
-    StopOnSceneUnload([this] { StopRecording(); });
-}
-
-void MouseMoveRecorderInputStrategy::StopRecording()
-{
-    IsRecording = false;
-    _recordingStream.Dispose();
-    if (!_records.empty())
-    {
-        const float first = _records.front().Time;
-        for (MouseMoveRecord& record : _records)
-        {
-            record.Time -= first;
-        }
-    }
-}
-
-void MouseMoveRecorderInputStrategy::StartSimulation(float speed)
-{
-    IsSimulating = true;
-    _simulateTime = 0;
-    _simulateSpeed = speed;
-    _simulateRecordIndex = 0;
-    _simulatingStream.Dispose();
-    _simulatingStream = engine::Streams::EndOfFrame().Subscribe([this](const engine::Unit&) { SimulateStep(); });
-    StopOnSceneUnload([this] { StopSimulation(); });
+    return {static_cast<float>(engine::Time::Now()), MousePositionToViewportPosition(GetMousePosition())};
 }
 
 void MouseMoveRecorderInputStrategy::SimulateStep()

@@ -10,6 +10,7 @@
 
 #include "engine/async/Stream.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/World.h"
 #include "framework/LKInput.h"
 
 namespace framework
@@ -39,34 +40,90 @@ void to_json(nlohmann::json& json, const MouseRecords& records);
 // Throws nlohmann::json::exception when the text is not a recording.
 void from_json(const nlohmann::json& json, MouseRecords& records);
 
-// Shared by both recorders: the per-frame subscriptions and the scene-unload handlers, which end with it.
+// What both recorders share: one sample a frame while recording, the replay clock, and the per-frame
+// subscriptions and scene-unload handlers, which end with the recorder.
+template <class Record>
 class RecorderBase : public DefaultInputStrategy, public engine::Lifetime
 {
 public:
     bool IsRecording = false;
     bool IsSimulating = false;
 
-    void Dispose();
+    ~RecorderBase() override { Dispose(); }
+
+    void StartRecording()
+    {
+        _records.clear();
+        IsRecording = true;
+        _recordingStream.Dispose();
+        _recordingStream =
+            engine::Streams::EveryFrame().Subscribe([this](const engine::Unit&) { _records.push_back(Sample()); });
+        StopOnSceneUnload([this] { StopRecording(); });
+    }
+
+    // The first sample comes to time 0.
+    void StopRecording()
+    {
+        IsRecording = false;
+        _recordingStream.Dispose();
+        if (!_records.empty())
+        {
+            const float first = _records.front().Time;
+            for (Record& record : _records)
+            {
+                record.Time -= first;
+            }
+        }
+    }
+
+    const std::vector<Record>& GetRecords() const { return _records; }
+    void SetRecords(std::vector<Record> records) { _records = std::move(records); }
+
+    void Dispose()
+    {
+        _recordingStream.Dispose();
+        _simulatingStream.Dispose();
+        EndBindings();
+    }
 
 protected:
-    // Calls `stop` whenever a scene is unloaded, for as long as this recorder lives.
-    void StopOnSceneUnload(std::function<void()> stop);
+    virtual Record Sample() = 0;
+    // One step of the replay, after every frame update; its answers hold during the next frame.
+    virtual void SimulateStep() = 0;
 
+    void BeginSimulation(float speed, std::function<void()> stop)
+    {
+        IsSimulating = true;
+        _simulateTime = 0;
+        _simulateSpeed = speed;
+        _simulateRecordIndex = 0;
+        _simulatingStream.Dispose();
+        _simulatingStream = engine::Streams::EndOfFrame().Subscribe([this](const engine::Unit&) { SimulateStep(); });
+        StopOnSceneUnload(std::move(stop));
+    }
+
+    // Calls `stop` whenever a scene is unloaded, for as long as this recorder lives.
+    void StopOnSceneUnload(std::function<void()> stop)
+    {
+        engine::Listen(*this, engine::World::I().SceneUnloaded(), [stop](engine::Scene&) { stop(); });
+    }
+
+    std::vector<Record> _records;
+    float _simulateTime = 0;
+    float _simulateSpeed = 1;
+    size_t _simulateRecordIndex = 0;
     engine::Subscription _recordingStream;
     engine::Subscription _simulatingStream;
 };
 
-class MouseClickRecorderInputStrategy : public RecorderBase
+class MouseClickRecorderInputStrategy : public RecorderBase<MouseClickRecord>
 {
 public:
-    ~MouseClickRecorderInputStrategy() override { Dispose(); }
-
-    void StartRecording();
-    void StopRecording();
-    void StartSimulation(float speed);
+    void StartSimulation(float speed)
+    {
+        BeginSimulation(speed, [this] { StopSimulation(); });
+    }
     void StopSimulation();
-    const std::vector<MouseClickRecord>& GetRecords() const { return _records; }
-    void SetRecords(std::vector<MouseClickRecord> records) { _records = std::move(records); }
 
     // While replaying, only button 0 can be asked for; others throw std::logic_error.
     bool GetMouseButton(int button) override;
@@ -74,28 +131,22 @@ public:
     bool GetMouseButtonUp(int button) override;
 
 private:
-    void SimulateStep();
+    MouseClickRecord Sample() override;
+    void SimulateStep() override;
 
-    std::vector<MouseClickRecord> _records;
-    float _simulateTime = 0;
-    float _simulateSpeed = 1;
-    size_t _simulateRecordIndex = 0;
     bool _isCurrentFrameMouseDown = false;
     bool _isCurrentFrameMouseUp = false;
     bool _isCurrentFrameMouse = false;
 };
 
-class MouseMoveRecorderInputStrategy : public RecorderBase
+class MouseMoveRecorderInputStrategy : public RecorderBase<MouseMoveRecord>
 {
 public:
-    ~MouseMoveRecorderInputStrategy() override { Dispose(); }
-
-    void StartRecording();
-    void StopRecording();
-    void StartSimulation(float speed);
+    void StartSimulation(float speed)
+    {
+        BeginSimulation(speed, [this] { StopSimulation(); });
+    }
     void StopSimulation() { IsSimulating = false; }
-    const std::vector<MouseMoveRecord>& GetRecords() const { return _records; }
-    void SetRecords(std::vector<MouseMoveRecord> records) { _records = std::move(records); }
 
     glm::vec3 mousePosition() override { return GetMousePosition(); }
     glm::vec3 GetMousePosition();
@@ -103,12 +154,9 @@ public:
     static glm::vec3 ViewportPositionToMousePosition(const glm::vec2& viewport);
 
 private:
-    void SimulateStep();
+    MouseMoveRecord Sample() override;
+    void SimulateStep() override;
 
-    std::vector<MouseMoveRecord> _records;
-    float _simulateTime = 0;
-    float _simulateSpeed = 1;
-    size_t _simulateRecordIndex = 0;
     glm::vec3 _currentMousePosition{0};
 };
 
