@@ -1,5 +1,6 @@
 // Measures dealt boards for scripts/deal-stages: whether the content tests' search proves them solvable,
-// with and without hidden pieces, how long the shortest line is, and how often a careless player gets stuck.
+// with and without hidden pieces, how long the shortest line is, how often a careless player gets stuck and
+// how many of the touches on offer lose the board. The same board always measures the same.
 //
 // One board a line on standard input, tab-separated: name, capacity, 1 when the stage is played hidden,
 // the containers (separated by "/", piece kinds from the bottom separated by ","). One answer a line on
@@ -232,7 +233,7 @@ int main()
                 shortest = static_cast<int>(openProof.Line.size());
             }
             fatal = FatalShare(open, openProof.Line, rules);
-            Random random{Hash(line)};
+            Random random{Hash(capacity + '\t' + hidden + '\t' + containersText)};
             const PlayBoard& played = hidden == "1" ? covered : open;
             for (int i = 0; i < CarelessPlays; ++i)
             {
