@@ -16,7 +16,9 @@ endif()
 
 if(TESSARY_SANITIZE)
     # UBSan traps on the first finding instead of printing and going on, so that CI fails on it.
+    # GCC 12 reports false "may be used uninitialized" inside <regex> and <functional> once the sanitizers
+    # instrument them; the normal build keeps the warning.
     target_compile_options(tessary_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all
-                                                      -fno-omit-frame-pointer)
+                                                      -fno-omit-frame-pointer -Wno-maybe-uninitialized)
     target_link_options(tessary_options INTERFACE -fsanitize=address,undefined)
 endif()

@@ -4,7 +4,9 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 #include "framework/Deployment.h"
@@ -43,7 +45,9 @@ bool App::Start(const platform::Options& options, std::string& error)
     _device = std::make_unique<platform::Device>(platform::DeviceSettings{
         .AppVersion = options.AppVersion, .FilesFolder = options.DataDir, .JournalLinks = options.JournalLinks});
     _web = std::make_unique<platform::Web>();
-    framework::LKApplication::Attach(*_device, *_web);
+    _sdk = platform::sdk::MakeDesktopServices({.Folder = options.DataDir},
+                                              [](std::string_view line) { engine::Log::Error(line); });
+    framework::LKApplication::Attach(*_device, *_web, &_sdk);
 
     platform::WindowSettings settings;
     settings.Width = options.Width;
@@ -64,6 +68,10 @@ bool App::Start(const platform::Options& options, std::string& error)
                          float(options.Width - options.SafeLeft - options.SafeRight),
                          float(options.Height - options.SafeTop - options.SafeBottom)});
     engine::Resources::SetAssetRoot(options.ShareDir / "assets");
+    _audio = std::make_unique<platform::Audio>([](std::string_view line) { engine::Log::Warning(line); });
+    engine::AudioSystem::Attach(_audio.get());
+    engine::AudioSystem::RegisterLoader();
+    engine::Texture::RegisterLoader();
 
     content::RegisterAll();
     if (!engine::World::I().HasScene(options.Scene))
@@ -89,6 +97,7 @@ void App::Frame(float seconds, const std::vector<platform::Event>& extra, bool d
         }
     }
     _web->Poll(0);
+    _sdk.Poll();
     const bool visible = draw && !_window->Minimised();
     engine::Engine::Frame(seconds, _events, visible);
     if (visible)
@@ -105,6 +114,8 @@ void App::Shutdown()
     }
     _started = false;
     engine::Engine::Shutdown();
+    engine::AudioSystem::Attach(nullptr);
+    _audio.reset();
     _window.reset();
     _dataFolder.reset();
 }

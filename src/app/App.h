@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/Audio.h"
 #include "platform/DataFolder.h"
 #include "platform/Device.h"
 #include "platform/Event.h"
 #include "platform/Options.h"
 #include "platform/Web.h"
 #include "platform/Window.h"
+#include "platform/sdk/Services.h"
 
 namespace app
 {
@@ -41,6 +43,8 @@ private:
     std::unique_ptr<platform::Window> _window;
     std::unique_ptr<platform::Device> _device;
     std::unique_ptr<platform::Web> _web;
+    std::unique_ptr<platform::Audio> _audio;
+    platform::sdk::Services _sdk;
     std::vector<platform::Event> _events;
     bool _quit = false;
     bool _started = false;

@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/Popups.h"
+#include "content/Scenes.h"
 #include "engine/scene/World.h"
 
 namespace content
@@ -7,7 +9,8 @@ namespace content
 
 void RegisterAll()
 {
-    engine::World::I().RegisterScene("Loading", [](engine::Scene&) {});
+    RegisterPopupTemplates();
+    engine::World::I().RegisterScene("Loading", BuildLoadingScene);
 }
 
 } // namespace content

@@ -46,6 +46,7 @@ void Engine::Frame(float seconds, const std::vector<platform::Event>& events, bo
     Streams::TickTimers();
     Motion::Tick();
     world.CallEndOfFrame();
+    Streams::TickEndOfFrame();
     world.DestroyPending();
     world.PerformSceneLoads();
     if (draw)
@@ -68,6 +69,7 @@ void Engine::Shutdown()
     Routines::Clear();
     Motion::Clear();
     World::I().Shutdown();
+    UiSystem::ReleaseGpu();
     RenderSystem::Shutdown();
 }
 

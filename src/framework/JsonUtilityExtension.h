@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/Resources.h"
 #include "framework/LKDebug.h"
 
 namespace framework
@@ -35,11 +36,12 @@ struct JsonUtilityExtension
         Write(nlohmann::json{{"arr", data}}, dataPath, prettyPrint);
     }
 
-    // Empty text logs an error and gives nothing; so does text that is not the expected JSON.
+    // From the file (`isStreamReader`), or from the asset named by the part of the path after "Resources/" up
+    // to ".json". Empty text logs an error and gives nothing; so does text that is not the expected JSON.
     template <class T>
-    static std::optional<T> Import(const std::filesystem::path& dataPath)
+    static std::optional<T> Import(const std::filesystem::path& dataPath, bool isStreamReader = true)
     {
-        const std::optional<nlohmann::json> json = Read(dataPath);
+        const std::optional<nlohmann::json> json = Read(dataPath, isStreamReader);
         if (!json)
         {
             return std::nullopt;
@@ -55,9 +57,9 @@ struct JsonUtilityExtension
         }
     }
     template <class T>
-    static std::optional<std::vector<T>> ImportArr(const std::filesystem::path& dataPath)
+    static std::optional<std::vector<T>> ImportArr(const std::filesystem::path& dataPath, bool isStreamReader = true)
     {
-        const std::optional<nlohmann::json> json = Read(dataPath);
+        const std::optional<nlohmann::json> json = Read(dataPath, isStreamReader);
         if (!json)
         {
             return std::nullopt;
@@ -80,9 +82,18 @@ private:
         std::ofstream(dataPath, std::ios::binary | std::ios::trunc) << text;
         LKDebug::Log(text);
     }
-    static std::optional<nlohmann::json> Read(const std::filesystem::path& dataPath)
+    static std::optional<nlohmann::json> Read(const std::filesystem::path& dataPath, bool isStreamReader)
     {
-        std::ifstream file(dataPath, std::ios::binary);
+        std::filesystem::path source = dataPath;
+        if (!isStreamReader)
+        {
+            std::string name = dataPath.generic_string();
+            const size_t start = name.find("Resources/");
+            name = start == std::string::npos ? name : name.substr(start + 10);
+            name = name.substr(0, name.rfind(".json"));
+            source = engine::Resources::FindFile(name, {".json"});
+        }
+        std::ifstream file(source, std::ios::binary);
         std::stringstream text;
         text << file.rdbuf();
         if (text.str().empty())

@@ -12,12 +12,25 @@ namespace
 {
 platform::Device* attachedDevice = nullptr;
 platform::Web* attachedWeb = nullptr;
+platform::sdk::Services* attachedSdk = nullptr;
 } // namespace
 
-void LKApplication::Attach(platform::Device& device, platform::Web& web)
+void LKApplication::Attach(platform::Device& device, platform::Web& web, platform::sdk::Services* sdk)
 {
     attachedDevice = &device;
     attachedWeb = &web;
+    attachedSdk = sdk;
+}
+
+platform::sdk::Services& LKApplication::Sdk()
+{
+    if (!attachedSdk)
+    {
+        static platform::sdk::Services fallback = platform::sdk::MakeDesktopServices(
+            {.Folder = LocalStores::DataDir()}, [](std::string_view line) { LKDebug::LogError(line); });
+        return fallback;
+    }
+    return *attachedSdk;
 }
 
 platform::Device& LKApplication::Device()

@@ -8,6 +8,7 @@
 
 #include "platform/Device.h"
 #include "platform/Web.h"
+#include "platform/sdk/Services.h"
 
 namespace framework
 {
@@ -15,7 +16,8 @@ namespace framework
 class LKApplication
 {
 public:
-    static void Attach(platform::Device& device, platform::Web& web);
+    // Without `sdk`, the outside services are desktop ones journalling into the data folder.
+    static void Attach(platform::Device& device, platform::Web& web, platform::sdk::Services* sdk = nullptr);
 
     // Opens an http, https, mailto or market link in the browser; anything else is refused with an error line.
     static void OpenURL(std::string_view url);
@@ -29,6 +31,8 @@ public:
 
     static platform::Device& Device();
     static platform::Web& Web();
+    // The outside services (ads, analytics, attribution, crash reports, notifications, review, haptics).
+    static platform::sdk::Services& Sdk();
 };
 
 // The installed app's version name.

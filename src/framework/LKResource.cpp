@@ -1,5 +1,13 @@
 #include "framework/LKResource.h"
 
+#include <fstream>
+#include <sstream>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Font.h"
+
 #include "framework/Global.h"
 #include "framework/LKDebug.h"
 
@@ -25,6 +33,59 @@ const engine::Template* LKResource::LoadTemplate(std::string_view path, LoadType
         ReportMissing(full);
     }
     return found;
+}
+
+} // namespace framework
+
+namespace framework
+{
+
+std::shared_ptr<engine::AudioClip> LKResource::LoadAudioClip(std::string_view path, LoadType loadType)
+{
+    return Load<engine::AudioClip>(path, loadType);
+}
+
+std::shared_ptr<engine::Material> LKResource::LoadMaterial(std::string_view path, LoadType loadType)
+{
+    return Load<engine::Material>(path, loadType);
+}
+
+std::shared_ptr<engine::Texture> LKResource::LoadTexture(std::string_view path, LoadType loadType)
+{
+    return Load<engine::Texture>(path, loadType);
+}
+
+std::shared_ptr<engine::Font> LKResource::LoadFont(std::string_view path, LoadType)
+{
+    std::shared_ptr<engine::Font> font = engine::Font::Named(path);
+    if (!font)
+    {
+        ReportMissing(FullPath(path));
+    }
+    return font;
+}
+
+std::shared_ptr<TextAsset> LKResource::LoadTextAsset(std::string_view path, LoadType loadType)
+{
+    static const bool registered = []
+    {
+        engine::Resources::SetLoader<TextAsset>(
+            [](std::string_view assetPath) -> std::shared_ptr<TextAsset>
+            {
+                const auto file = engine::Resources::FindFile(assetPath, {"", ".txt", ".json", ".tsv"});
+                if (file.empty())
+                {
+                    return nullptr;
+                }
+                std::ifstream stream(file, std::ios::binary);
+                std::stringstream text;
+                text << stream.rdbuf();
+                return std::make_shared<TextAsset>(TextAsset{text.str()});
+            });
+        return true;
+    }();
+    (void)registered;
+    return Load<TextAsset>(path, loadType);
 }
 
 } // namespace framework

@@ -8,8 +8,22 @@
 
 #include "engine/scene/Resources.h"
 
+namespace engine
+{
+class AudioClip;
+class Font;
+class Material;
+class Texture;
+} // namespace engine
+
 namespace framework
 {
+
+// The text of a file of the asset folder.
+struct TextAsset
+{
+    std::string Text;
+};
 
 class LKResource
 {
@@ -40,6 +54,15 @@ public:
 
     // A template (a builder of an object tree); null with the error line when there is none.
     static const engine::Template* LoadTemplate(std::string_view path, LoadType loadType = LoadType::BuildIn);
+
+    static std::shared_ptr<engine::AudioClip> LoadAudioClip(std::string_view path, LoadType loadType);
+    // Materials are registered by the content under their paths.
+    static std::shared_ptr<engine::Material> LoadMaterial(std::string_view path, LoadType loadType);
+    // "name" or "name@WxH" for an SVG drawn at that size.
+    static std::shared_ptr<engine::Texture> LoadTexture(std::string_view path, LoadType loadType);
+    static std::shared_ptr<engine::Font> LoadFont(std::string_view path, LoadType loadType);
+    // A text file of the asset folder (".txt", ".json", ".tsv").
+    static std::shared_ptr<TextAsset> LoadTextAsset(std::string_view path, LoadType loadType);
 
     static void ReportMissing(std::string_view full);
 };

@@ -9,6 +9,8 @@
 
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Visual.h"
 #include "framework/ColorExtension.h"
 #include "framework/Global.h"
 #include "framework/LKDebug.h"
@@ -122,6 +124,16 @@ glm::vec3 LKUtil::GetTouchPosition(bool blockedByUI)
     const glm::vec2 pointer = engine::Input::PointerPosition();
     TouchPosition = {pointer.x, pointer.y, 0};
     return TouchPosition;
+}
+
+glm::vec3 LKUtil::GetTouchWorldPosition(const engine::Camera& camera)
+{
+    return camera.ScreenToWorldPoint(GetTouchPosition(false));
+}
+
+void LKUtil::AddColor(engine::Visual& image, Color color)
+{
+    image.Color = glm::min(image.Color + glm::vec4(glm::vec3(color), 0), glm::vec4(1));
 }
 
 std::string LKUtil::GetRGBHexFromColor(Color c)

@@ -16,7 +16,8 @@
 namespace engine
 {
 class Camera;
-}
+class Visual;
+} // namespace engine
 
 namespace framework
 {
@@ -120,6 +121,8 @@ public:
     {
         return T(target);
     }
+    // Brightens a UI picture by a colour added to its own (the additive tint of a highlighted image).
+    static void AddColor(engine::Visual& image, Color color);
     // "<color={0}>{1}</color>".
     static std::string SetColor(std::string_view Source, std::string_view ColorName);
     static bool SafeEquals(double a, double b, double threshold) { return std::abs(a - b) <= threshold; }

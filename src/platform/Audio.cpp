@@ -1,5 +1,8 @@
 #include "platform/Audio.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,11 +53,40 @@ void Audio::FreeMusic::operator()(Mix_Music* music) const
     Mix_FreeMusic(music);
 }
 
+namespace
+{
+// Whether a sound card or a sound server might answer; an explicit driver choice is always tried.
+bool AnySoundServer()
+{
+    if (std::getenv("SDL_AUDIODRIVER"))
+    {
+        return true;
+    }
+    std::error_code error;
+    if (std::filesystem::exists("/dev/snd", error) && !std::filesystem::is_empty("/dev/snd", error))
+    {
+        return true;
+    }
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
+    {
+        const std::filesystem::path folder(runtime);
+        return std::filesystem::exists(folder / "pulse" / "native", error) ||
+               std::filesystem::exists(folder / "pipewire-0", error);
+    }
+    return std::getenv("PULSE_SERVER") != nullptr;
+}
+} // namespace
+
 Audio::Audio(ErrorReport onError)
     : _onError(std::move(onError))
 {
     std::string reason;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (!AnySoundServer())
+    {
+        // Probing for a device that is not there makes the sound libraries print pages of errors.
+        reason = "no sound card or sound server";
+    }
+    else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     {
         reason = SDL_GetError();
     }

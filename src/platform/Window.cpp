@@ -299,6 +299,7 @@ public:
             return false;
         }
         eglBindAPI(EGL_OPENGL_ES_API);
+        // The default surface type asks for window configurations, which a surfaceless display has none of.
         const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
                                            EGL_NONE};
         EGLConfig config = nullptr;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 #include <string>
 
 #include "platform/Fixtures.h"
@@ -32,7 +32,10 @@ TEST(KeyFile, TheDatabaseKeyIsMadeOnceOwnerOnlyInRawForm)
     ASSERT_TRUE(KeyFile::EnsureDatabaseKey(path, error)) << error;
     EXPECT_EQ(Mode(path), 0600u);
     const std::string key = DatabaseKey(path);
-    EXPECT_TRUE(std::regex_match(key, std::regex("x'[0-9a-f]{64}'"))) << key.size();
+    ASSERT_EQ(key.size(), 67u);
+    EXPECT_TRUE(key.starts_with("x'") && key.ends_with("'"));
+    EXPECT_TRUE(std::all_of(key.begin() + 2, key.end() - 1,
+                            [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }));
 
     // Kept from then on, and fresh for another installation.
     ASSERT_TRUE(KeyFile::EnsureDatabaseKey(path, error)) << error;

@@ -2,12 +2,15 @@
 
 #include <sstream>
 
-#include <SDL_image.h>
-
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+#include "platform/Image.h"
 
 namespace testing_support
 {
@@ -128,20 +131,7 @@ bool Driver::Screenshot(const std::string& path, std::string& error)
     std::vector<uint8_t> pixels = engine::RenderSystem::ReadPixels();
     const int width = _app.Options().Width;
     const int height = _app.Options().Height;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888);
-    if (!surface)
-    {
-        error = SDL_GetError();
-        return false;
-    }
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!saved)
-    {
-        error = "cannot write " + path;
-    }
-    return saved;
+    return platform::Image::SavePng(path, width, height, pixels.data(), error);
 }
 
 nlohmann::json Driver::State()
@@ -154,11 +144,58 @@ nlohmann::json Driver::State()
     }
     state["scenes"] = scenes;
     state["popups"] = nlohmann::json::array();
-    state["texts"] = nlohmann::json::array();
-    state["controls"] = nlohmann::json::array();
+    nlohmann::json texts = nlohmann::json::array();
+    for (engine::Label* label : engine::World::I().FindObjectsOfType<engine::Label>())
+    {
+        texts.push_back(label->PlainText());
+    }
+    state["texts"] = texts;
+    nlohmann::json controls = nlohmann::json::array();
+    for (const Control& control : Controls())
+    {
+        controls.push_back({{"name", control.Name},
+                            {"text", control.Text},
+                            {"x", std::lround(control.Bounds.Min.x)},
+                            {"y", std::lround(control.Bounds.Min.y)},
+                            {"w", std::lround(control.Bounds.Size().x)},
+                            {"h", std::lround(control.Bounds.Size().y)}});
+    }
+    state["controls"] = controls;
     state["errors"] = engine::Log::ErrorCount();
     state["board"] = nullptr;
     return state;
+}
+
+std::vector<Driver::Control> Driver::Controls()
+{
+    engine::UiSystem::Layout();
+    std::vector<Control> controls;
+    engine::World::I().ForEachActiveComponent(
+        [&](engine::Component& component)
+        {
+            if (!dynamic_cast<engine::ClickHandler*>(&component))
+            {
+                return;
+            }
+            auto* rect = component.Object().GetComponent<engine::UiRect>();
+            if (!rect)
+            {
+                return;
+            }
+            const engine::UiBox bounds = rect->ScreenBounds();
+            // Only what a tap at its centre would reach: nothing covers it and its group lets input through.
+            if (engine::UiSystem::ClickTargetAt(bounds.Center()) != &component)
+            {
+                return;
+            }
+            std::string text;
+            if (auto* label = component.Object().GetComponentInChildren<engine::Label>())
+            {
+                text = label->PlainText();
+            }
+            controls.push_back({component.Name(), text, bounds});
+        });
+    return controls;
 }
 
 nlohmann::json Driver::Execute(const std::string& line)
@@ -202,6 +239,18 @@ nlohmann::json Driver::Execute(const std::string& line)
         {
             TapAt(values[0], values[1]);
             return {{"ok", true}};
+        }
+        if (words.size() == 2)
+        {
+            for (const Control& control : Controls())
+            {
+                if (control.Name == words[1])
+                {
+                    TapAt(control.Bounds.Center().x, control.Bounds.Center().y);
+                    return {{"ok", true}};
+                }
+            }
+            return Fail("no control named " + words[1] + " can be tapped");
         }
         return Fail("tap takes X Y, a control name or container I");
     }

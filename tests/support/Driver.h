@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/App.h"
+#include "engine/ui/UiRect.h"
 
 namespace testing_support
 {
@@ -40,6 +41,15 @@ public:
     bool QuitRequested() const { return _app.QuitRequested(); }
 
     static constexpr float FrameSeconds = 1.0f / 60.0f;
+
+    // A control that a tap would reach, named after its object.
+    struct Control
+    {
+        std::string Name;
+        std::string Text;
+        engine::UiBox Bounds;
+    };
+    std::vector<Control> Controls();
 
 private:
     void Frame(const std::vector<platform::Event>& events = {});

@@ -330,6 +330,22 @@ private:
     std::shared_ptr<Core> _core = std::make_shared<Core>();
 };
 
+// Connects `handler` to a plain signal for as long as `owner` lives.
+template <class Signal, class F>
+void Listen(Lifetime& owner, Signal& signal, F handler)
+{
+    Life life = owner.LifeOf();
+    sigc::connection connection = signal.connect(
+        [life, handler](auto&&... arguments)
+        {
+            if (life->Alive)
+            {
+                Guarded("signal handler", [&] { handler(arguments...); });
+            }
+        });
+    owner.Bind([connection]() mutable { connection.disconnect(); });
+}
+
 } // namespace engine
 
 #include "engine/async/StreamTime.h"

@@ -13,6 +13,8 @@ class Streams
 public:
     // Emits once in every frame-update phase.
     static Observable<Unit> EveryFrame() { return FrameSubject().AsObservable(); }
+    // Emits once in every end-of-frame phase, after the end-of-frame hooks.
+    static Observable<Unit> EndOfFrame() { return EndOfFrameSubject().AsObservable(); }
     // Emits once after `seconds` of scaled (or unscaled) time, then completes.
     static Observable<Unit> Timer(double seconds, bool unscaled = false);
     // Emits every `seconds` of scaled (or unscaled) time, the first time after one period.
@@ -21,9 +23,15 @@ public:
     // Called by the loop.
     static void TickFrame() { FrameSubject().OnNext(Unit{}); }
     static void TickTimers() { TimerSubject().OnNext(Unit{}); }
+    static void TickEndOfFrame() { EndOfFrameSubject().OnNext(Unit{}); }
 
 private:
     static Subject<Unit>& FrameSubject()
+    {
+        static Subject<Unit> subject;
+        return subject;
+    }
+    static Subject<Unit>& EndOfFrameSubject()
     {
         static Subject<Unit> subject;
         return subject;

@@ -1,9 +1,16 @@
 // Drawing: every camera of the loaded scenes, then the UI canvases, into the platform's frame buffer.
+//
+// A frame: cameras with a render texture first, then the screen cameras, each in depth order; each draws the
+// renderers of its culling mask: opaque ones grouped by mesh and material (identical ones in one instanced call)
+// and nearer groups first, then contact shadows, then transparent ones and particles back to front. The 3D picture is
+// multisampled and resolved into the target; the grey-out (see GreyOut) and the UI follow.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/render/UiDrawList.h"
 
@@ -21,8 +28,10 @@ public:
     static void DrawUi(const UiDrawList& list);
     // The last drawn frame as RGBA rows, top row first.
     static std::vector<uint8_t> ReadPixels();
-    // Draw calls of the last frame.
+    // Draw calls of the last frame, 3D and UI.
     static int DrawCalls();
+    // The size of the final picture; the screen's size before Initialise.
+    static glm::ivec2 ScreenSize();
     static void Shutdown();
 };
 

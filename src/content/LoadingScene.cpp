@@ -1,0 +1,96 @@
+// The boot scene's picture: a row of pieces bouncing on a cream slab under the sky, the title and a
+// loading line. The boot itself runs in this scene too.
+#include "content/Scenes.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "content/Backdrop.h"
+#include "content/Kit.h"
+#include "content/PieceArt.h"
+#include "content/Popups.h"
+#include "content/Theme.h"
+#include "engine/motion/Tweens.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shapes.h"
+#include "engine/scene/World.h"
+
+namespace content
+{
+namespace
+{
+// Bounces its object in a loop, each piece a little after the one before.
+class Bouncer : public engine::Component
+{
+public:
+    explicit Bouncer(float delay)
+        : _delay(delay)
+    {
+    }
+    void OnStarted() override
+    {
+        engine::Transform& transform = GetTransform();
+        const glm::vec3 rest = transform.LocalPosition();
+        engine::Sequence hop = engine::Tweens::NewSequence(*this);
+        hop.Append(engine::Tweens::MoveLocal(*this, transform, rest + glm::vec3(0, 0.55f, 0), 0.32f)
+                       .Eased(engine::Ease::QuadOut))
+            .Join(engine::Tweens::Scale(*this, transform, glm::vec3(0.92f, 1.1f, 0.92f), 0.32f))
+            .Append(engine::Tweens::MoveLocal(*this, transform, rest, 0.28f).Eased(engine::Ease::QuadIn))
+            .Join(engine::Tweens::Scale(*this, transform, glm::vec3(1), 0.28f))
+            .Append(engine::Tweens::PunchScale(*this, transform, glm::vec3(0.18f, -0.16f, 0.18f), 0.3f, 4, 0.6f))
+            .AppendInterval(0.9f)
+            .Delayed(_delay)
+            .Looped(engine::Tween::Endless);
+        hop.Play();
+    }
+
+private:
+    float _delay;
+};
+} // namespace
+
+void BuildLoadingScene(engine::Scene&)
+{
+    engine::World& world = engine::World::I();
+
+    engine::SceneObject& cameraObject = world.CreateObject("Main Camera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.FieldOfView = 30;
+    camera.Background = engine::Rgb(Theme::SkyBottom);
+    cameraObject.GetTransform().SetPosition({0, 5.5f, -19});
+    cameraObject.GetTransform().LookAt({0, 0.2f, 0});
+    MakeBackdrop(cameraObject, Theme::SkyTop, Theme::SkyBottom);
+
+    engine::SceneObject& sun = world.CreateObject("Directional Light");
+    sun.AddComponent<engine::Light>();
+    sun.GetTransform().SetLocalEulerAngles({50, 30, 0});
+
+    engine::SceneObject& slab = world.CreateObject("Slab");
+    auto slabMaterial = std::make_shared<engine::Material>();
+    slabMaterial->Color = engine::Rgb(Theme::CreamShade);
+    slabMaterial->Gloss = 0.15f;
+    slabMaterial->Rim = 0.05f;
+    slab.AddComponent<engine::MeshRenderer>(
+        std::make_shared<engine::Mesh>(engine::Shapes::RoundedBox({5.8f, 0.4f, 1.6f}, 0.18f)), slabMaterial);
+    slab.GetTransform().SetPosition({0, -0.2f, 0});
+
+    const int kinds[] = {1, 2, 3, 7, 9};
+    for (int i = 0; i < 5; ++i)
+    {
+        engine::SceneObject& piece = world.CreateObject("Piece");
+        piece.GetTransform().SetPosition({-2.2f + 1.1f * float(i), 0, 0});
+        PieceArt::Build(piece, PieceShape::Jelly, kinds[i]);
+        piece.AddComponent<Bouncer>(0.12f * float(i));
+    }
+
+    MakePopupLayer();
+    engine::SceneObject& canvas = Kit::MakeCanvas("Canvas", 0);
+    engine::UiRect& title = Kit::MakeLabel(canvas, "Title", "TESSARY", Theme::TitleSize * 1.4f);
+    title.Pin({0.5f, 1}, {600, 140}, {0, -210});
+    engine::UiRect& status = Kit::MakeLabel(canvas, "Status", "Loading...", Theme::BodySize);
+    status.Pin({0.5f, 0}, {600, 60}, {0, 150});
+}
+
+} // namespace content

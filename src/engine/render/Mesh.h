@@ -1,0 +1,64 @@
+// Triangles with per-vertex attributes, kept on the CPU for building and on the GPU for drawing.
+//
+// Fill the arrays, then call Changed(): the GPU copy is made again before the next draw. Normals, uvs and
+// colours are optional (empty) or one per position; a missing colour reads as white. A triangle (a, b, c) faces
+// where cross(b - a, c - a) points, which in the engine's left-handed world (x right, y up, z forward) means
+// clockwise seen from its front.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine
+{
+
+class Mesh
+{
+public:
+    Mesh() = default;
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh& other);
+    ~Mesh();
+
+    std::vector<glm::vec3> Positions;
+    std::vector<glm::vec3> Normals;
+    std::vector<glm::vec2> Uvs;
+    std::vector<glm::vec4> Colors;
+    std::vector<uint32_t> Indices;
+
+    int VertexCount() const { return static_cast<int>(Positions.size()); }
+    int TriangleCount() const { return static_cast<int>(Indices.size() / 3); }
+
+    // Call after editing the arrays; also recomputes the bounds.
+    void Changed();
+    // Local bounds, valid after Changed().
+    const glm::vec3& BoundsMin() const { return _boundsMin; }
+    const glm::vec3& BoundsMax() const { return _boundsMax; }
+
+    // Adds another mesh's triangles, moved by `transform`; attributes this mesh lacks stay absent only when both
+    // lack them. Several parts drawn as one mesh cost one draw call.
+    void Append(const Mesh& other, const glm::mat4& transform = glm::mat4(1), glm::vec4 color = glm::vec4(1));
+    // Sets every vertex colour.
+    void Paint(glm::vec4 color);
+    // Recomputes normals so that faces meeting at less than `smoothingAngle` degrees share a smooth normal and
+    // sharper edges stay hard; vertices on hard edges are split. 180 smooths everything, 0 gives flat faces.
+    void RecalculateNormals(float smoothingAngle);
+
+    // Binds the vertex array for drawing, uploading first when the arrays changed; needs a current context.
+    void Bind();
+    // The GPU copy is dropped (and made again on the next Bind).
+    void ReleaseGpu();
+
+private:
+    unsigned _vertexArray = 0;
+    unsigned _vertexBuffer = 0;
+    unsigned _indexBuffer = 0;
+    bool _uploaded = false;
+    glm::vec3 _boundsMin{0};
+    glm::vec3 _boundsMax{0};
+};
+
+} // namespace engine

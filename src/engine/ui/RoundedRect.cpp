@@ -1,0 +1,110 @@
+#include "engine/ui/RoundedRect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/ui/GlyphAtlas.h"
+
+namespace engine
+{
+namespace
+{
+constexpr float kPi = 3.14159265358979f;
+
+// The outline of a rounded box, counter-clockwise from the bottom right corner, `segments` steps a corner.
+void Outline(const UiBox& box, float radius, int segments, std::vector<glm::vec2>& points)
+{
+    points.clear();
+    const glm::vec2 centres[4] = {{box.Max.x - radius, box.Min.y + radius},
+                                  {box.Max.x - radius, box.Max.y - radius},
+                                  {box.Min.x + radius, box.Max.y - radius},
+                                  {box.Min.x + radius, box.Min.y + radius}};
+    for (int corner = 0; corner < 4; ++corner)
+    {
+        const float start = -kPi / 2 + static_cast<float>(corner) * kPi / 2;
+        for (int step = 0; step <= segments; ++step)
+        {
+            const float angle = start + static_cast<float>(step) / static_cast<float>(segments) * (kPi / 2);
+            points.push_back(centres[corner] + glm::vec2(std::cos(angle), std::sin(angle)) * radius);
+        }
+    }
+}
+
+UiBox Inset(const UiBox& box, float by)
+{
+    const glm::vec2 half = box.Size() * 0.5f;
+    const glm::vec2 inset = glm::min(glm::vec2(by), glm::max(half, glm::vec2(0)));
+    return {box.Min + inset, box.Max - inset};
+}
+
+// A filled rounded box whose edge fades to nothing across `feather` units, centred on the box's edge.
+void Shape(UiPainter& painter, const UiBox& box, float radius, float feather, const glm::vec4& top,
+           const glm::vec4& bottom)
+{
+    const glm::vec2 size = box.Size();
+    if (size.x <= 0 || size.y <= 0)
+    {
+        return;
+    }
+    radius = std::clamp(radius, 0.0f, std::min(size.x, size.y) * 0.5f);
+    const float pixels = (radius + feather) * painter.PixelsPerUnit();
+    const int segments = std::clamp(static_cast<int>(std::ceil(pixels / 2.5f)), 1, 24);
+    const UiBox inner = Inset(box, feather * 0.5f);
+    const UiBox outer = Inset(box, -feather * 0.5f);
+    std::vector<glm::vec2> in;
+    std::vector<glm::vec2> out;
+    Outline(inner, std::max(radius - feather * 0.5f, 0.0f), segments, in);
+    Outline(outer, radius + feather * 0.5f, segments, out);
+
+    const glm::vec2 uv = GlyphAtlas::I().WhiteUv();
+    auto color = [&](glm::vec2 point, bool edge)
+    {
+        const float t = std::clamp((point.y - box.Min.y) / size.y, 0.0f, 1.0f);
+        glm::vec4 c = bottom + (top - bottom) * t;
+        if (edge)
+        {
+            c.a = 0;
+        }
+        return painter.Color(c);
+    };
+    std::vector<UiVertex> vertices;
+    std::vector<uint32_t> indices;
+    const auto count = static_cast<uint32_t>(in.size());
+    vertices.push_back({box.Center(), uv, color(box.Center(), false)});
+    for (glm::vec2 point : in)
+    {
+        vertices.push_back({point, uv, color(point, false)});
+    }
+    for (glm::vec2 point : out)
+    {
+        vertices.push_back({point, uv, color(point, true)});
+    }
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        const uint32_t a = 1 + i;
+        const uint32_t b = 1 + (i + 1) % count;
+        indices.insert(indices.end(), {0, a, b});
+        indices.insert(indices.end(), {a, a + count, b + count, a, b + count, b});
+    }
+    painter.Add(GlyphAtlas::I().WhitePage(), vertices.data(), vertices.size(), indices.data(), indices.size());
+}
+} // namespace
+
+void RoundedRect::Paint(UiPainter& painter)
+{
+    const float perUnit = std::max(painter.PixelsPerUnit(), 1e-4f);
+    const float feather = 1.0f / perUnit + std::max(Softness, 0.0f);
+    const glm::vec4 top = FinalColor();
+    const glm::vec4 bottom = BottomColor.a > 0 ? BottomColor * Tint : top;
+    const UiBox box = painter.Box();
+    if (BorderWidth > 0 && BorderColor.a > 0)
+    {
+        Shape(painter, box, Radius, feather, BorderColor * Tint, BorderColor * Tint);
+        Shape(painter, Inset(box, BorderWidth), std::max(Radius - BorderWidth, 0.0f), feather, top, bottom);
+        return;
+    }
+    Shape(painter, box, Radius, feather, top, bottom);
+}
+
+} // namespace engine

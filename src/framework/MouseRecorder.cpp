@@ -1,0 +1,224 @@
+#include "framework/MouseRecorder.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/Screen.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+
+namespace framework
+{
+namespace
+{
+// Sample times and the replay clock are sums of float frame times; without some slack a sample recorded
+// exactly one frame later can miss its frame by a rounding error and replay a frame late.
+constexpr float kTimeSlack = 1e-4f;
+} // namespace
+
+void to_json(nlohmann::json& json, const MouseRecords& records)
+{
+    nlohmann::json clicks = nlohmann::json::array();
+    for (const MouseClickRecord& click : records.ClickRecords)
+    {
+        clicks.push_back({{"Time", click.Time}, {"IsLeftDown", click.IsLeftDown}});
+    }
+    nlohmann::json moves = nlohmann::json::array();
+    for (const MouseMoveRecord& move : records.MoveRecords)
+    {
+        moves.push_back({{"Time", move.Time}, {"Viewport", {{"x", move.Viewport.x}, {"y", move.Viewport.y}}}});
+    }
+    json = {{"ClickRecords", clicks}, {"MoveRecords", moves}};
+}
+
+void from_json(const nlohmann::json& json, MouseRecords& records)
+{
+    records = {};
+    for (const nlohmann::json& click : json.at("ClickRecords"))
+    {
+        records.ClickRecords.push_back({click.at("Time").get<float>(), click.at("IsLeftDown").get<bool>()});
+    }
+    for (const nlohmann::json& move : json.at("MoveRecords"))
+    {
+        const nlohmann::json& viewport = move.at("Viewport");
+        records.MoveRecords.push_back(
+            {move.at("Time").get<float>(), {viewport.at("x").get<float>(), viewport.at("y").get<float>()}});
+    }
+}
+
+MouseClickRecord MouseClickRecorderInputStrategy::Sample()
+{
+    return {static_cast<float>(engine::Time::Now()), GetMouseButton(0)};
+}
+
+void MouseClickRecorderInputStrategy::StopSimulation()
+{
+    IsSimulating = false;
+    _simulatingStream.Dispose();
+}
+
+void MouseClickRecorderInputStrategy::SimulateStep()
+{
+    const float target = _simulateTime + engine::Time::DeltaTime() * _simulateSpeed;
+    bool consumed = false;
+    bool down = false;
+    while (_simulateRecordIndex < _records.size() && _records[_simulateRecordIndex].Time <= target + kTimeSlack)
+    {
+        consumed = true;
+        down = down || _records[_simulateRecordIndex].IsLeftDown;
+        ++_simulateRecordIndex;
+    }
+    const MouseClickRecord* next = _simulateRecordIndex < _records.size() ? &_records[_simulateRecordIndex] : nullptr;
+    if (consumed)
+    {
+        _isCurrentFrameMouseDown = down && !_isCurrentFrameMouse;
+        _isCurrentFrameMouse = down;
+        _isCurrentFrameMouseUp = down && next && !next->IsLeftDown;
+    }
+    else
+    {
+        _isCurrentFrameMouse = _isCurrentFrameMouse && !_isCurrentFrameMouseUp;
+        _isCurrentFrameMouseDown = false;
+        _isCurrentFrameMouseUp = false;
+    }
+    _simulateTime = target;
+}
+
+bool MouseClickRecorderInputStrategy::GetMouseButton(int button)
+{
+    if (!IsSimulating)
+    {
+        return DefaultInputStrategy::GetMouseButton(button);
+    }
+    if (button != 0)
+    {
+        throw std::logic_error("a replay holds button 0 only");
+    }
+    return _isCurrentFrameMouse;
+}
+
+bool MouseClickRecorderInputStrategy::GetMouseButtonDown(int button)
+{
+    if (!IsSimulating)
+    {
+        return DefaultInputStrategy::GetMouseButtonDown(button);
+    }
+    if (button != 0)
+    {
+        throw std::logic_error("a replay holds button 0 only");
+    }
+    return _isCurrentFrameMouseDown;
+}
+
+bool MouseClickRecorderInputStrategy::GetMouseButtonUp(int button)
+{
+    if (!IsSimulating)
+    {
+        return DefaultInputStrategy::GetMouseButtonUp(button);
+    }
+    if (button != 0)
+    {
+        throw std::logic_error("a replay holds button 0 only");
+    }
+    return _isCurrentFrameMouseUp;
+}
+
+glm::vec2 MouseMoveRecorderInputStrategy::MousePositionToViewportPosition(const glm::vec3& pixels)
+{
+    return {pixels.x / static_cast<float>(engine::Screen::Width()),
+            pixels.y / static_cast<float>(engine::Screen::Height())};
+}
+
+glm::vec3 MouseMoveRecorderInputStrategy::ViewportPositionToMousePosition(const glm::vec2& viewport)
+{
+    return {viewport.x * static_cast<float>(engine::Screen::Width()),
+            viewport.y * static_cast<float>(engine::Screen::Height()), 0};
+}
+
+MouseMoveRecord MouseMoveRecorderInputStrategy::Sample()
+{
+    return {static_cast<float>(engine::Time::Now()), MousePositionToViewportPosition(GetMousePosition())};
+}
+
+void MouseMoveRecorderInputStrategy::SimulateStep()
+{
+    if (_records.empty())
+    {
+        return;
+    }
+    const float t = _simulateTime + engine::Time::DeltaTime() * _simulateSpeed;
+    while (_simulateRecordIndex + 1 < _records.size() && t + kTimeSlack >= _records[_simulateRecordIndex + 1].Time)
+    {
+        ++_simulateRecordIndex;
+    }
+    const MouseMoveRecord& a = _records[_simulateRecordIndex];
+    const glm::vec3 from = ViewportPositionToMousePosition(a.Viewport);
+    if (_simulateRecordIndex + 1 < _records.size())
+    {
+        const MouseMoveRecord& b = _records[_simulateRecordIndex + 1];
+        const float span = b.Time - a.Time;
+        const float blend = span > 0 ? std::clamp((t - a.Time) / span, 0.0f, 1.0f) : 1.0f;
+        _currentMousePosition = glm::mix(from, ViewportPositionToMousePosition(b.Viewport), blend);
+    }
+    else
+    {
+        _currentMousePosition = from;
+    }
+    _simulateTime = t;
+}
+
+glm::vec3 MouseMoveRecorderInputStrategy::GetMousePosition()
+{
+    if (IsSimulating && !_records.empty())
+    {
+        return _currentMousePosition;
+    }
+    return DefaultInputStrategy::mousePosition();
+}
+
+void MouseRecorderInputStrategy::StartRecording()
+{
+    IsRecording = true;
+    _clickRecorderStrategy.StartRecording();
+    _moveRecorderStrategy.StartRecording();
+}
+
+void MouseRecorderInputStrategy::StopRecording()
+{
+    IsRecording = false;
+    _clickRecorderStrategy.StopRecording();
+    _moveRecorderStrategy.StopRecording();
+}
+
+void MouseRecorderInputStrategy::StartSimulation(float speed)
+{
+    IsSimulating = true;
+    _clickRecorderStrategy.StartSimulation(speed);
+    _moveRecorderStrategy.StartSimulation(speed);
+}
+
+void MouseRecorderInputStrategy::StopSimulation()
+{
+    IsSimulating = false;
+    _clickRecorderStrategy.StopSimulation();
+    _moveRecorderStrategy.StopSimulation();
+}
+
+MouseRecords MouseRecorderInputStrategy::Records() const
+{
+    return {_clickRecorderStrategy.GetRecords(), _moveRecorderStrategy.GetRecords()};
+}
+
+void MouseRecorderInputStrategy::SetRecords(const MouseRecords& records)
+{
+    _clickRecorderStrategy.SetRecords(records.ClickRecords);
+    _moveRecorderStrategy.SetRecords(records.MoveRecords);
+}
+
+void MouseRecorderInputStrategy::Dispose()
+{
+    _clickRecorderStrategy.Dispose();
+    _moveRecorderStrategy.Dispose();
+}
+
+} // namespace framework

@@ -1,0 +1,126 @@
+// The popup layer in the real boot scene, tapped through the driver.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "framework/managers/LKPopupManager.h"
+#include "framework/popups/BasePopup.h"
+#include "support/Driver.h"
+
+using framework::CommonPopup;
+using framework::LKPopupManager;
+using framework::Popup;
+
+namespace
+{
+std::vector<std::string> Arguments(const std::string& name)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("tessary-popup-" + name + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    return {"--data-dir", folder.string(), "--size", "640x1136"};
+}
+
+CommonPopup* Open(const std::string& title)
+{
+    CommonPopup* popup = LKPopupManager::I()->Create<CommonPopup>(Popup::Common);
+    if (popup)
+    {
+        popup->Init(title, "A line of text.");
+        popup->Show();
+    }
+    return popup;
+}
+} // namespace
+
+TEST(Popups, CountFollowsThePopupsAliveAndEachButtonActsOnce)
+{
+    testing_support::Driver driver(Arguments("count"));
+    ASSERT_TRUE(driver.Started()) << driver.Error();
+    ASSERT_NE(LKPopupManager::I(), nullptr);
+    int yes = 0;
+    int closed = 0;
+    CommonPopup* first = Open("First");
+    ASSERT_NE(first, nullptr);
+    first->YesEvent = [&] { ++yes; };
+    first->CloseEvent = [&, popup = first]
+    {
+        ++closed;
+        popup->Hide();
+    };
+    CommonPopup* second = Open("Second");
+    ASSERT_NE(second, nullptr);
+    driver.Frames(30);
+    EXPECT_EQ(LKPopupManager::I()->PopupCount(), 2);
+    if (const char* picture = std::getenv("TESSARY_POPUP_PNG"))
+    {
+        driver.Execute(std::string("screenshot ") + picture);
+    }
+
+    second->Hide();
+    driver.Frames(30);
+    EXPECT_EQ(LKPopupManager::I()->PopupCount(), 1);
+    // The first replaced Yes: it stays open, and Yes acts once only.
+    driver.Execute("tap yesBtn");
+    driver.Execute("tap yesBtn");
+    driver.Frames(30);
+    EXPECT_EQ(yes, 1);
+    EXPECT_EQ(LKPopupManager::I()->PopupCount(), 1);
+    EXPECT_EQ(driver.Execute("tap closeBtn")["ok"], true);
+    driver.Frames(30);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(LKPopupManager::I()->PopupCount(), 0);
+    EXPECT_EQ(driver.State()["errors"], 0);
+}
+
+TEST(Popups, OnHideComesAfterTheCallbackWhileThePopupIsStillCounted)
+{
+    testing_support::Driver driver(Arguments("hide"));
+    ASSERT_TRUE(driver.Started()) << driver.Error();
+    CommonPopup* popup = Open("Bye");
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> order;
+    int countSeen = -1;
+    popup->OnHide().Subscribe(*LKPopupManager::I(),
+                              [&]
+                              {
+                                  order.push_back("hidden");
+                                  if (countSeen < 0)
+                                  {
+                                      countSeen = LKPopupManager::I()->PopupCount();
+                                  }
+                                  Open("Next");
+                              });
+    driver.Frames(20);
+    // Twice in one frame: both run, the object goes once.
+    popup->Hide([&] { order.push_back("callback"); });
+    popup->Hide();
+    driver.Frames(30);
+    EXPECT_EQ(order, (std::vector<std::string>{"callback", "hidden", "hidden"}));
+    EXPECT_EQ(countSeen, 1) << "the closing popup is still counted while OnHide runs";
+    EXPECT_EQ(LKPopupManager::I()->PopupCount(), 2) << "each of the two hides opened the next popup";
+}
+
+TEST(Popups, ThePopupsOfASceneCloseWithIt)
+{
+    testing_support::Driver driver(Arguments("scene"));
+    ASSERT_TRUE(driver.Started()) << driver.Error();
+    Open("Stays only with its scene");
+    driver.Frames(5);
+    EXPECT_EQ(LKPopupManager::I()->PopupCount(), 1);
+    engine::World::I().LoadScene("Loading");
+    driver.Frames(5);
+    EXPECT_EQ(LKPopupManager::I()->PopupCount(), 0);
+    EXPECT_EQ(engine::World::I().FindObjectsOfType<LKPopupManager>().size(), 1u);
+}
+
+TEST(Popups, TheHiddenGestureOpensTheDebuggerFromTheThirtiethTapForThirtySeconds)
+{
+    testing_support::Driver driver(Arguments("gesture"));
+    ASSERT_TRUE(driver.Started()) << driver.Error();
+    for (int i = 0; i < 31; ++i)
+    {
+        ASSERT_EQ(driver.Execute("tap ShowMaxMenuButton")["ok"], true) << i;
+    }
+    driver.Frames(31 * 60);
+    EXPECT_EQ(driver.Execute("tap ShowMaxMenuButton")["ok"], false) << "the button is gone after 30 seconds";
+}

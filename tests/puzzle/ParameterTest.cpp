@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Log.h"
+#include "puzzle/Parameter.h"
+
+using puzzle::Parameter;
+using puzzle::ParameterData;
+
+TEST(TuningAsset, TheShippedFileHoldsEveryFieldAtItsDefault)
+{
+    const ParameterData shipped = Parameter::LoadData(std::filesystem::path(TESSARY_SOURCE_DIR) / "assets/tuning.json");
+    const ParameterData defaults;
+    EXPECT_EQ(nlohmann::json(shipped), nlohmann::json(defaults));
+    EXPECT_EQ(nlohmann::json(defaults).size(), 59u);
+    EXPECT_FALSE(defaults.IsRotatePiece);
+    EXPECT_EQ(defaults.TutorialFingerDisableGrayOutDelay, 0);
+    EXPECT_EQ(defaults.GiftProgressIncreaseDelay, 0);
+    EXPECT_FALSE(defaults.PutPieceEffect01Override);
+    EXPECT_TRUE(defaults.PutPieceEffect01OverrideOrder.empty());
+    EXPECT_EQ(defaults.MovePieceSpeedType, puzzle::MovePieceSpeedType::Duration);
+}
+
+TEST(TuningAsset, AMissingFieldKeepsItsDefaultAndADamagedFileGivesAllDefaults)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("tessary-tuning-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "partial.json") << R"({"PutPieceDuration": 0.3, "MovePieceSpeedType": "Speed"})";
+    const ParameterData partial = Parameter::LoadData(folder / "partial.json");
+    EXPECT_FLOAT_EQ(partial.PutPieceDuration, 0.3f);
+    EXPECT_EQ(partial.MovePieceSpeedType, puzzle::MovePieceSpeedType::Speed);
+    EXPECT_FLOAT_EQ(partial.MovePieceDuration, 0.15f);
+
+    std::ofstream(folder / "broken.json") << "{ not json";
+    const int errors = engine::Log::ErrorCount();
+    const ParameterData broken = Parameter::LoadData(folder / "broken.json");
+    EXPECT_EQ(nlohmann::json(broken), nlohmann::json(ParameterData{}));
+    EXPECT_EQ(engine::Log::ErrorCount(), errors + 1);
+}
