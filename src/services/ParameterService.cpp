@@ -9,6 +9,8 @@
 
 #include "data/models/DBModel.h"
 #include "framework/LKDebug.h"
+// The keywords are the puzzle's table of names, a leaf of constants.
+#include "puzzle/Const.h"
 
 namespace services
 {
@@ -79,26 +81,26 @@ int ParameterService::Truncated(float number)
 
 bool ParameterService::IsTutorialFullIconNotice(int stageOrder) const
 {
-    return GetIntParam("tutorial_full_icon_notice_stage_count") >= stageOrder;
+    return GetIntParam(puzzle::Const::TutorialFullIconNoticeStageCount) >= stageOrder;
 }
 
 bool ParameterService::IsEnableContinuousPieceMove() const
 {
-    return GetIntParam("enable_continuous_piece_move") == 1;
+    return GetIntParam(puzzle::Const::EnableContinuousPieceMove) == 1;
 }
 
 bool ParameterService::IsEnableSameColorRule() const
 {
-    return GetIntParam("enable_same_color_rule") == 1;
+    return GetIntParam(puzzle::Const::EnableSameColorRule) == 1;
 }
 
 bool ParameterService::IsEnableIconGuideForWrongMove(int stageOrder) const
 {
-    if (GetIntParam("tutorial_enable_icons_order_limit") >= stageOrder)
+    if (GetIntParam(puzzle::Const::TutorialEnableIconsLimitOrder) >= stageOrder)
     {
         return false;
     }
-    return GetIntParam("enable_correction_guide_for_wrong_move") >= stageOrder;
+    return GetIntParam(puzzle::Const::EnableCorrectionGuideForWrongMove) >= stageOrder;
 }
 
 } // namespace services

@@ -10,6 +10,8 @@
 #include "framework/Global.h"
 #include "framework/LKDebug.h"
 #include "framework/LKTimeUtil.h"
+// The keywords are the puzzle's table of names, a leaf of constants.
+#include "puzzle/Const.h"
 #include "services/DebugService.h"
 #include "services/ParameterService.h"
 
@@ -248,7 +250,8 @@ void PlayerService::AddFirstAddContainerItem()
         engine::Log::Warning("既に最初のアイテムを獲得しています");
         return;
     }
-    row.PlayerAddContainerItemRemainCount = ParameterService::I().GetIntParam("container_add_item_count_default");
+    row.PlayerAddContainerItemRemainCount =
+        ParameterService::I().GetIntParam(puzzle::Const::AddContainerItemCountDefault);
     row.HasGotFirstAddContainerItem = true;
     Write();
 }
@@ -302,8 +305,8 @@ bool PlayerService::IsAddContainerGuideStage(int currentStageOrder) const
     {
         return false;
     }
-    const float start = ParameterService::I().GetParam("container_add_item_guide_stage_order");
-    const float limit = ParameterService::I().GetParam("container_add_guide_stage_limit");
+    const float start = ParameterService::I().GetParam(puzzle::Const::AddContainerGuideStageOrder);
+    const float limit = ParameterService::I().GetParam(puzzle::Const::AddContainerGuideStageLimit);
     const auto order = static_cast<float>(currentStageOrder);
     if (start > order || start + limit < order)
     {
@@ -314,13 +317,13 @@ bool PlayerService::IsAddContainerGuideStage(int currentStageOrder) const
 
 bool PlayerService::IsNeedWarningSameColor(int) const
 {
-    return ParameterService::I().GetParam("warning_same_color_stage_count") >
+    return ParameterService::I().GetParam(puzzle::Const::WarningSameColorStageCount) >
            static_cast<float>(Row().PlayerCurrentWarnedSameColorStageCount);
 }
 
 bool PlayerService::IsNeedWarningMaximum() const
 {
-    return ParameterService::I().GetParam("warning_maximum_stage_count") >
+    return ParameterService::I().GetParam(puzzle::Const::WarningMaximumStageCount) >
            static_cast<float>(Row().PlayerCurrentWarnedMaximumStageCount);
 }
 

@@ -71,6 +71,16 @@ public:
     std::filesystem::path DatabasePath() const { return _data.Path() / "tmp.png"; }
     platform::Web& Web() { return *_web; }
     platform::Device& Device() { return *_device; }
+    // The installed app's version from now on.
+    void SetAppVersion(const std::string& version)
+    {
+        framework::Deployment::I().AppVersion = version;
+        auto device = std::make_unique<platform::Device>(
+            platform::DeviceSettings{.AppVersion = version, .FilesFolder = _data.Path(), .JournalLinks = true});
+        framework::LKApplication::Attach(*device, *_web);
+        _oldDevices.push_back(std::move(_device));
+        _device = std::move(device);
+    }
 
     const std::vector<std::string>& Errors() const { return _errors; }
     const std::vector<std::string>& Lines() const { return _lines; }
@@ -159,6 +169,7 @@ private:
     platform_tests::TempFolder _data;
     platform_tests::TempFolder _share;
     std::unique_ptr<platform::Device> _device;
+    std::vector<std::unique_ptr<platform::Device>> _oldDevices;
     std::unique_ptr<platform::Web> _web;
     std::vector<std::string> _lines;
     std::vector<std::string> _errors;

@@ -1,0 +1,81 @@
+#include "services/PushService.h"
+
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "data/models/DBModel.h"
+#include "framework/LKApplication.h"
+#include "framework/LKDebug.h"
+#include "platform/sdk/Notifications.h"
+#include "services/PlayerService.h"
+
+namespace services
+{
+namespace
+{
+
+platform::sdk::Notifications& Notifications()
+{
+    return *framework::LKApplication::Sdk().Notifications;
+}
+
+} // namespace
+
+void PushService::SetSubscribe(bool IsSubscribe)
+{
+    PlayerService::I().SetNoti(IsSubscribe);
+    Notifications().RegisterChannel({.Id = std::string(ChannelId),
+                                     .Name = std::string(ChannelTitle),
+                                     .Description = std::string(ChannelDesc),
+                                     .Importance = 4});
+}
+
+void PushService::SetLocalPush()
+{
+    const data::player::PlayerInfoDTO* player = data::DBModel::I().Player.PlayerInfo.Value();
+    if (!player || !player->EnableNoti)
+    {
+        return;
+    }
+    const int64_t now = framework::LKApplication::Device().Now().UnixSeconds;
+    for (const data::game::PushDTO& push : data::DBModel::I().Game.Push.Values())
+    {
+        if (push.Time < 0)
+        {
+            framework::LKDebug::LogError(
+                fmt::format("push: row {} fires {} seconds in the past; it is not scheduled", push.Id, -push.Time));
+            continue;
+        }
+        Notifications().Schedule({.ChannelId = std::string(ChannelId),
+                                  .Title = push.Title,
+                                  .Text = push.Desc,
+                                  .SmallIcon = "icon_small",
+                                  .Badge = 1,
+                                  .FireAt = now + push.Time});
+    }
+}
+
+void PushService::DeleteLocalPush()
+{
+    Notifications().CancelAll();
+}
+
+bool PushService::IsPushOnAppealed() const
+{
+    const data::player::PlayerInfoDTO* player = data::DBModel::I().Player.PlayerInfo.Value();
+    return player && player->IsPushOnAppealed;
+}
+
+void PushService::SetIsPushOnAppealed(bool value)
+{
+    data::player::PlayerInfoDTO* player = data::DBModel::I().Player.PlayerInfo.Value();
+    if (!player)
+    {
+        return;
+    }
+    player->IsPushOnAppealed = value;
+    data::DBModel::I().Player.PlayerInfo.SaveAll();
+}
+
+} // namespace services
