@@ -1,7 +1,9 @@
 #include "content/Content.h"
 
+#include "content/PieceTemplates.h"
 #include "content/Popups.h"
 #include "content/Scenes.h"
+#include "content/StageTemplates.h"
 #include "engine/scene/World.h"
 
 namespace content
@@ -10,6 +12,8 @@ namespace content
 void RegisterAll()
 {
     RegisterPopupTemplates();
+    RegisterPieceTemplates();
+    RegisterStageTemplates();
     engine::World::I().RegisterScene("Loading", BuildLoadingScene);
 }
 
