@@ -1,0 +1,166 @@
+#include "services/AdService.h"
+
+#include "data/models/DBModel.h"
+#include "engine/scene/Random.h"
+#include "framework/LKApplication.h"
+#include "framework/LKDebug.h"
+#include "framework/LKTimeUtil.h"
+#include "platform/sdk/Ads.h"
+#include "services/DebugService.h"
+#include "services/ParameterService.h"
+#include "services/PlayerService.h"
+
+namespace services
+{
+namespace
+{
+void Run(const AdService::Callback& callback)
+{
+    if (callback)
+    {
+        callback();
+    }
+}
+} // namespace
+
+void AdService::LoadAdOnBoot()
+{
+    platform::sdk::Ads* ads = framework::LKApplication::Sdk().Ads.get();
+    if (!ads)
+    {
+        framework::LKDebug::LogError("[AdService] the platform has no ad mediation");
+        return;
+    }
+    // The key itself is never logged.
+    ads->Start(GetSdkId(SdkKeyKeyword), [this] { OnMediationInitialized(); });
+}
+
+void AdService::OnMediationInitialized()
+{
+    IsMediationInitialized = true;
+    platform::sdk::Ads& ads = *framework::LKApplication::Sdk().Ads;
+    ads.SetUserConsent(PlayerService::I().IsShareMyData());
+    ads.SetAgeRestrictedUser(false);
+    ads.ShowMediationDebugger();
+}
+
+std::string AdService::GetSdkId(std::string_view key) const
+{
+    for (const data::game::SdkIdsDTO& row : data::DBModel::I().Game.SdkIds.Values())
+    {
+        if (row.Keyword == key)
+        {
+            return row.Android;
+        }
+    }
+    return {};
+}
+
+void AdService::ShowFullScreenAd(Callback callback)
+{
+    ShowFullScreenAd(std::move(callback), nullptr, nullptr);
+}
+
+void AdService::ShowFullScreenAd(Callback onSuccess, Callback /*onFailed*/, Callback onWillShow)
+{
+    framework::LKDebug::Log("TESSARY_CPI のため ShowFullScreenAd をスキップします");
+    Run(onWillShow);
+    Run(onSuccess);
+}
+
+void AdService::ShowRewardVideoAd(Callback onSuccess, Callback /*onFailed*/, Callback onWillShow)
+{
+    framework::LKDebug::Log("TESSARY_CPI のため ShowRewardVideoAd をスキップします");
+    Run(onWillShow);
+    Run(onSuccess);
+}
+
+void AdService::ShowBannerBottom(Callback /*failedCB*/) {}
+
+void AdService::HideBannerBottom()
+{
+    HideMediationBannerBannerBottom();
+}
+
+void AdService::HideMediationBannerBannerBottom()
+{
+    BannerAdInstance.Hide();
+}
+
+void AdService::ShowMediationBannerBottom(Callback /*failedCB*/)
+{
+    if (!DebugService::IsDebugRemoveAdMode() && IsMediationInitialized)
+    {
+        BannerAdInstance.Show();
+    }
+}
+
+void AdService::ShowRectangleBanner()
+{
+    ShowMediationRectangleBanner();
+}
+
+void AdService::ShowMediationRectangleBanner()
+{
+    RectangleBannerAdInstance.Show();
+}
+
+void AdService::HideRectangleBanner()
+{
+    HideMediationRectangleBanner();
+}
+
+void AdService::HideMediationRectangleBanner()
+{
+    RectangleBannerAdInstance.Hide();
+}
+
+bool AdService::ShowMediationVideoAd(Callback willShowCB, Callback successCB, Callback failedCB, Callback onClosedCB)
+{
+    if (!IsMediationInitialized)
+    {
+        return false;
+    }
+    VideoAdInstace.OnFailedToLoad = failedCB;
+    VideoAdInstace.WillShow = std::move(willShowCB);
+    VideoAdInstace.OnVideoAdSucceeded = std::move(successCB);
+    VideoAdInstace.OnVideoAdClosed = std::move(onClosedCB);
+    VideoAdInstace.OnFailed = std::move(failedCB);
+    const bool shown = VideoAdInstace.Show();
+    // Show refuses a video that is not loaded, so a load that fails after this point is the next video's
+    // preload: telling this request it failed would follow its success.
+    VideoAdInstace.OnFailedToLoad = nullptr;
+    return shown;
+}
+
+bool AdService::IsRewardReady() const
+{
+    return IsMediationInitialized && VideoAdInstace.IsRewardReady();
+}
+
+bool AdService::CanShowFullScreenAd() const
+{
+    const data::player::PlayerInfoDTO* player = data::DBModel::I().Player.PlayerInfo.Value();
+    if (!player)
+    {
+        return false;
+    }
+    const ParameterService& parameters = ParameterService::I();
+    const int64_t now = framework::LKTimeUtil::GetNow();
+    if (player->GameStartedAt > 0 &&
+        now < player->GameStartedAt + parameters.GetIntParam(FullScreenAdShowGameStartTimeKey))
+    {
+        return false;
+    }
+    if (player->LastFullScreenAdWatchedAt > 0 &&
+        now < player->LastFullScreenAdWatchedAt + parameters.GetIntParam(FullScreenAdIntervalKey))
+    {
+        return false;
+    }
+    const int draw = engine::Random::Range(1, 100);
+    return parameters.GetParam(FullScreenAdRateKey) >= static_cast<float>(draw) / 100.0f;
+}
+
+void AdService::OnApplicationPause(bool /*pauseStatus*/) {}
+
+} // namespace services

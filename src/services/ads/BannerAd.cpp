@@ -1,0 +1,55 @@
+#include "services/ads/BannerAd.h"
+
+#include "platform/sdk/Ads.h"
+#include "services/ParameterService.h"
+
+namespace services
+{
+
+BannerAd::BannerAd()
+    : _isMasterEnabled(ParameterService::I().GetParam(EnabledKey) == 1.0f)
+{
+}
+
+void BannerAd::LoadAd(std::string_view adUnitId, int position)
+{
+    if (!_isMasterEnabled)
+    {
+        return;
+    }
+    AdUnitId = adUnitId;
+    if (platform::sdk::Ads* ads = Mediation())
+    {
+        ads->CreateBanner(platform::sdk::AdFormat::Banner, AdUnitId, ToBannerPosition(position));
+    }
+}
+
+bool BannerAd::Show()
+{
+    if (!_isMasterEnabled)
+    {
+        return false;
+    }
+    Invoke(WillShow);
+    if (platform::sdk::Ads* ads = Mediation())
+    {
+        ads->ShowBanner(AdUnitId);
+    }
+    IsShow = true;
+    return true;
+}
+
+void BannerAd::Hide()
+{
+    if (!_isMasterEnabled || !IsShow)
+    {
+        return;
+    }
+    if (platform::sdk::Ads* ads = Mediation())
+    {
+        ads->HideBanner(AdUnitId);
+    }
+    IsShow = false;
+}
+
+} // namespace services
