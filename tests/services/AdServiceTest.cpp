@@ -127,7 +127,7 @@ TEST_F(AdServiceTest, TheMediationStartsWithTheAppKeyAndGetsTheConsentStoredWhen
 
 TEST_F(AdServiceTest, WithoutAKeyRowTheMediationStartsWithAnEmptyKey)
 {
-    ASSERT_TRUE(data::DBModel::I().Game.SdkIds.Values().empty()) << "the bundled sheet has no row";
+    data::DBModel::I().Game.SdkIds.Cache = std::make_shared<std::vector<data::game::SdkIdsDTO>>();
     AdService::I().LoadAdOnBoot();
     const auto start = environment.Journal("ads", "start");
     ASSERT_EQ(start.size(), 1u);

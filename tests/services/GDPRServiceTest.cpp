@@ -128,7 +128,6 @@ TEST_F(GDPRServiceTest, TheTwoMailsReadTheirWordsAndOpenWithWhatRemainsWhenOneIs
 
 TEST_F(GDPRServiceTest, PartnerLinksComeInTableOrder)
 {
-    EXPECT_TRUE(GDPRService::I().GetGDPRPartnerLinks().empty()) << "the bundled sheet has none";
     auto rows = std::make_shared<std::vector<data::game::GdprPartnerLinkDTO>>();
     rows->push_back({.Id = 5, .Title = "Second partner", .Url = "https://b.example/privacy"});
     rows->push_back({.Id = 2, .Title = "First partner", .Url = "https://a.example/privacy"});
