@@ -66,7 +66,7 @@ TEST(BundledMaster, AnswersInTheEndpointsShapeForEveryEnvironment)
 {
     DataEnvironment environment;
     for (const char* query : {"?type=json&env=dev&sheet=game&t=1", "?type=json&env=prd&sheet=1.0.0_and_game",
-                                     "?type=json&env=testQ&sheet=game"})
+                              "?type=json&env=testQ&sheet=game"})
     {
         const platform::WebResult answer = BundledMaster::Answer(std::string("bundled://master/") + query);
         ASSERT_EQ(answer.Status, 200) << answer.Body;
