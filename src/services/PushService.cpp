@@ -15,9 +15,10 @@ namespace services
 namespace
 {
 
-platform::sdk::Notifications& Notifications()
+// Null when the platform was given no notification service.
+platform::sdk::Notifications* Notifications()
 {
-    return *framework::LKApplication::Sdk().Notifications;
+    return framework::LKApplication::Sdk().Notifications.get();
 }
 
 } // namespace
@@ -25,16 +26,22 @@ platform::sdk::Notifications& Notifications()
 void PushService::SetSubscribe(bool IsSubscribe)
 {
     PlayerService::I().SetNoti(IsSubscribe);
-    Notifications().RegisterChannel({.Id = std::string(ChannelId),
-                                     .Name = std::string(ChannelTitle),
-                                     .Description = std::string(ChannelDesc),
-                                     .Importance = 4});
+    platform::sdk::Notifications* notifications = Notifications();
+    if (!notifications)
+    {
+        return;
+    }
+    notifications->RegisterChannel({.Id = std::string(ChannelId),
+                                    .Name = std::string(ChannelTitle),
+                                    .Description = std::string(ChannelDesc),
+                                    .Importance = 4});
 }
 
 void PushService::SetLocalPush()
 {
     const data::player::PlayerInfoDTO* player = data::DBModel::I().Player.PlayerInfo.Value();
-    if (!player || !player->EnableNoti)
+    platform::sdk::Notifications* notifications = Notifications();
+    if (!player || !player->EnableNoti || !notifications)
     {
         return;
     }
@@ -47,18 +54,21 @@ void PushService::SetLocalPush()
                 fmt::format("push: row {} fires {} seconds in the past; it is not scheduled", push.Id, -push.Time));
             continue;
         }
-        Notifications().Schedule({.ChannelId = std::string(ChannelId),
-                                  .Title = push.Title,
-                                  .Text = push.Desc,
-                                  .SmallIcon = "icon_small",
-                                  .Badge = 1,
-                                  .FireAt = now + push.Time});
+        notifications->Schedule({.ChannelId = std::string(ChannelId),
+                                 .Title = push.Title,
+                                 .Text = push.Desc,
+                                 .SmallIcon = "icon_small",
+                                 .Badge = 1,
+                                 .FireAt = now + push.Time});
     }
 }
 
 void PushService::DeleteLocalPush()
 {
-    Notifications().CancelAll();
+    if (platform::sdk::Notifications* notifications = Notifications())
+    {
+        notifications->CancelAll();
+    }
 }
 
 bool PushService::IsPushOnAppealed() const

@@ -74,6 +74,19 @@ TEST(VersionService, TheReleasedRowIsThisAppsOrElseTheLast)
     EXPECT_EQ(VersionService::I().GetGameMasterVersion(), 0);
 }
 
+TEST(VersionService, AnAppVersionReleasedTwiceReadsItsFirstRow)
+{
+    DataEnvironment environment("1.1.0");
+    const nlohmann::json sheet = {
+        {"id", "app_version", "android_master_version"}, {"notes"}, {1, "1.1.0", 5}, {2, "1.1.0", 6}};
+    std::string error;
+    ASSERT_TRUE(DBModel::I().Version.CacheFromJson(
+        {{"version_info", {{"id"}, {"notes"}, {1}}}, {"released_master", sheet}}, error))
+        << error;
+    EXPECT_EQ(environment.CountLines("app version 1.1.0 repeats in the row with id 2"), 1);
+    EXPECT_EQ(VersionService::I().GetGameMasterVersion(), 5);
+}
+
 TEST(VersionService, SaysWhyTheGameMasterIsDownloadedAgain)
 {
     DataEnvironment environment;

@@ -17,6 +17,9 @@ public:
     MasterType _masterType() const override { return MasterType::Version; }
     std::vector<MasterTable*> Tables() override { return {&VersionInfo, &ReleasedMaster}; }
 
+    // An app version listed twice logs an error; its first row is the one read.
+    bool CacheFromJson(const nlohmann::json& json, std::string& error) override;
+
 protected:
     // The version rules need a policy row and a released version.
     std::string CheckStaged() override

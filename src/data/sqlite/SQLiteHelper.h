@@ -24,6 +24,8 @@ namespace data
 class SQLiteHelper : public framework::Singleton<SQLiteHelper>
 {
 public:
+    // The result and type codes bear the library's names, which its header defines as macros: a file that
+    // includes that header compares with the macros instead.
     struct Define
     {
         static constexpr std::string_view DB_NAME = "tmp.png";
