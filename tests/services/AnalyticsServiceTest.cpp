@@ -270,13 +270,7 @@ TEST_F(AnalyticsTest, WaitingForTheRemoteConfigurationEndsAtItsUpdateOrAfterTwoS
     ASSERT_TRUE(remote.Listener);
 
     // Nothing arrives: the wait gives up after two seconds.
-    auto ended = std::make_shared<bool>(false);
-    auto wait = [](engine::Task<> task, std::shared_ptr<bool> done) -> engine::Task<>
-    {
-        co_await std::move(task);
-        *done = true;
-    };
-    engine::Routines::Start(environment.RoutineOwner(), wait(analytics.RemoteConfigsReady(), ended));
+    const auto ended = environment.Launch(analytics.RemoteConfigsReady());
     testing_support::Step(110);
     EXPECT_FALSE(*ended);
     testing_support::Step(20);
@@ -291,13 +285,7 @@ TEST_F(AnalyticsTest, AnUpdateOfTheRemoteConfigurationEndsTheWaitWithoutATimeOut
     environment.Sdk().Analytics = std::move(scripted);
     analytics.InitAnalyticsSDK();
 
-    auto ended = std::make_shared<bool>(false);
-    auto wait = [](engine::Task<> task, std::shared_ptr<bool> done) -> engine::Task<>
-    {
-        co_await std::move(task);
-        *done = true;
-    };
-    engine::Routines::Start(environment.RoutineOwner(), wait(analytics.RemoteConfigsReady(), ended));
+    const auto ended = environment.Launch(analytics.RemoteConfigsReady());
     testing_support::Step(10);
     EXPECT_FALSE(*ended);
     remote.Listener();

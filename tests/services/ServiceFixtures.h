@@ -18,6 +18,7 @@
 #include "framework/LKApplication.h"
 #include "platform/sdk/Services.h"
 #include "services/ParameterService.h"
+#include "support/Step.h"
 
 namespace service_tests
 {
@@ -43,6 +44,31 @@ public:
     }
 
     platform::sdk::Services& Sdk() { return _sdk; }
+
+    // Starts `task` as a routine; the flag turns true when it has ended.
+    std::shared_ptr<bool> Launch(engine::Task<> task)
+    {
+        auto finished = std::make_shared<bool>(false);
+        auto watch = [](engine::Task<> inner, std::shared_ptr<bool> done) -> engine::Task<>
+        {
+            co_await std::move(inner);
+            *done = true;
+        };
+        engine::Routines::Start(RoutineOwner(), watch(std::move(task), finished));
+        return finished;
+    }
+    // Launches `task` and runs frames, the outside services' callbacks delivered before each, until it has
+    // ended; false when `frames` ran out first.
+    bool Play(engine::Task<> task, int frames = 60)
+    {
+        const std::shared_ptr<bool> finished = Launch(std::move(task));
+        for (int i = 0; i < frames && !*finished; ++i)
+        {
+            _sdk.Poll();
+            testing_support::Step();
+        }
+        return *finished;
+    }
 
     // Sets a parameter in the master cache, adding the row when the sheet lacks it, and serves the result.
     static void SetParameter(std::string_view keyword, float number)
