@@ -209,8 +209,8 @@ const std::shared_ptr<engine::Material>& ClothMaterial()
     static const auto material = []
     {
         auto made = std::make_shared<engine::Material>();
-        made->Color = engine::Rgb(0xC9C4D8);
-        made->Gloss = 0.2f;
+        made->Color = engine::Rgb(0xAFA9C4);
+        made->Gloss = 0.12f;
         made->HighlightSize = 0.6f;
         made->Softness = 0.8f;
         made->Rim = 0.3f;

@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/Theme.h"
@@ -108,6 +109,31 @@ const std::shared_ptr<Mesh>& FlatEndedBarMesh(glm::vec3 size, float radius)
         bar.RecalculateNormals(50);
         bar.Changed();
         mesh = std::make_shared<Mesh>(std::move(bar));
+    }
+    return mesh;
+}
+
+// A flat band with round corners, facing the viewer, its back `depth` behind its front.
+const std::shared_ptr<Mesh>& StripMesh(glm::vec2 size, float radius, float depth)
+{
+    static std::map<std::pair<SizeKey, int>, std::shared_ptr<Mesh>> cache;
+    auto& mesh = cache[{KeyOf({size, depth}), int(radius * 1000)}];
+    if (!mesh)
+    {
+        std::vector<glm::vec2> outline;
+        const glm::vec2 inner = size / 2.0f - radius;
+        const glm::vec2 corners[] = {
+            {inner.x, inner.y}, {-inner.x, inner.y}, {-inner.x, -inner.y}, {inner.x, -inner.y}};
+        for (int c = 0; c < 4; ++c)
+        {
+            for (int i = 0; i <= 6; ++i)
+            {
+                const float a = glm::half_pi<float>() * (float(c) + float(i) / 6.0f);
+                outline.push_back(corners[c] + radius * glm::vec2(std::cos(a), std::sin(a)));
+            }
+        }
+        mesh = std::make_shared<Mesh>(Shapes::Polygon(outline, depth));
+        mesh->Changed();
     }
     return mesh;
 }
@@ -235,11 +261,12 @@ LaneParts Rack::BuildLane(engine::SceneObject& lane, const LaneSize& size, bool 
 
     // The lane strip: a recess-coloured band behind the seats, open at the top where pieces come in.
     const float stripWidth = size.Interval * 0.8f;
+    const float stripTop = laneHeight + 0.08f;
     const auto stripFor = [&](int depth, const std::string& name)
     {
-        const float height = size.Pitch * float(depth) + 0.12f;
-        auto& strip = AddPart(art, name, RoundedBoxMesh({stripWidth, height, 0.04f}, 0.019f), LaneMaterial(),
-                              {0, laneHeight - height / 2 + 0.06f, -0.012f});
+        const float height = size.Pitch * float(depth) + 0.4f;
+        auto& strip = AddPart(art, name, StripMesh({stripWidth, height}, 0.3f, 0.04f), LaneMaterial(),
+                              {0, stripTop - height / 2, -0.03f});
         parts.FocusRenderers.push_back(&strip);
         return &strip.Object();
     };
@@ -258,9 +285,9 @@ LaneParts Rack::BuildLane(engine::SceneObject& lane, const LaneSize& size, bool 
     }
 
     engine::SceneObject& clear = lane.CreateChild("ClearEffects");
-    const float goldHeight = laneHeight + 0.04f;
-    AddPart(clear, "Gold", RoundedBoxMesh({stripWidth + 0.04f, goldHeight, 0.04f}, 0.019f), GoldMaterial(),
-            {0, laneHeight / 2 + 0.02f, -0.02f});
+    const float goldHeight = size.Pitch * float(size.Seats) + 0.44f;
+    AddPart(clear, "Gold", StripMesh({stripWidth + 0.04f, goldHeight}, 0.32f, 0.04f), GoldMaterial(),
+            {0, stripTop + 0.02f - goldHeight / 2, -0.036f});
 
     for (int i = 0; i < size.Seats; ++i)
     {

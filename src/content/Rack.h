@@ -31,8 +31,8 @@ struct LaneSize
     float LaneHeight() const { return Pitch * float(Seats) + 0.12f; }
     // Of the rack piece behind the lane, rims included.
     float RackHeight() const { return LaneHeight() + RimBottom + RimTop; }
-    static constexpr float RimBottom = 0.3f;
-    static constexpr float RimTop = 0.22f;
+    static constexpr float RimBottom = 0.34f;
+    static constexpr float RimTop = 0.3f;
     static constexpr float Depth = 0.5f;
     // How far in front of the rack's face a piece stands.
     static constexpr float PieceZ = -0.48f;

@@ -1,0 +1,852 @@
+#include "puzzle/presenter/TessaryPresenter.h"
+
+#include <algorithm>
+#include <limits>
+#include <set>
+
+#include "engine/async/MessageBroker.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
+#include "framework/Global.h"
+#include "framework/LKDebug.h"
+#include "puzzle/Const.h"
+#include "puzzle/Tuning.h"
+#include "puzzle/input/InGameInputManager.h"
+#include "puzzle/model/TessaryModel.h"
+#include "puzzle/tutorial/FingerCanvas.h"
+#include "puzzle/tutorial/TutorialView.h"
+#include "puzzle/views/PieceContainerView.h"
+#include "puzzle/views/PieceView.h"
+#include "puzzle/views/StagePositionView.h"
+#include "puzzle/views/TessaryRootView.h"
+#include "services/ParameterService.h"
+#include "services/PlayerService.h"
+
+namespace puzzle
+{
+namespace
+{
+PieceModel* AsPiece(const std::shared_ptr<IPieceModel>& piece)
+{
+    return dynamic_cast<PieceModel*>(piece.get());
+}
+
+void SetActive(engine::UiRect* rect, bool active)
+{
+    if (rect)
+    {
+        rect->Object().SetActive(active);
+    }
+}
+} // namespace
+
+TessaryPresenter::TessaryPresenter() = default;
+TessaryPresenter::~TessaryPresenter() = default;
+
+void TessaryPresenter::SetRootView(TessaryRootView* rootView)
+{
+    _rootView = rootView;
+}
+
+PieceView* TessaryPresenter::InstantiatePieceView()
+{
+    const engine::Template* source = engine::Resources::FindTemplate(Const::PieceOriginalPath);
+    if (!source)
+    {
+        framework::LKDebug::LogError("指定したパス: " + std::string(Const::PieceOriginalPath) +
+                                     " のオブジェクトがありませんでした");
+        return nullptr;
+    }
+    engine::SceneObject& made = engine::Resources::Instantiate(*source, nullptr);
+    return made.GetComponent<PieceView>();
+}
+
+void TessaryPresenter::SetupPieces(const PuzzleDTO& dto, std::vector<std::vector<std::shared_ptr<PieceModel>>>& rows)
+{
+    for (const std::vector<int>& cells : dto.StageCache())
+    {
+        std::vector<std::shared_ptr<PieceModel>>& row = rows.emplace_back();
+        for (int cell : cells)
+        {
+            if (cell == 0)
+            {
+                continue;
+            }
+            auto piece = std::make_shared<PieceModel>(Guid::NewGuid(), cell);
+            piece->SetView(InstantiatePieceView());
+            piece->Setup(dto.SkinId());
+            row.push_back(std::move(piece));
+        }
+    }
+}
+
+void TessaryPresenter::Setup(std::shared_ptr<const PuzzleDTO> dto)
+{
+    StagePositionView* stage = dto->StagePositionView();
+    std::vector<std::vector<std::shared_ptr<PieceModel>>> rows;
+    SetupPieces(*dto, rows);
+
+    std::vector<std::shared_ptr<PieceContainerModel>> containers;
+    const int capacity = stage ? stage->ClearPieceCount : 0;
+    if (stage)
+    {
+        for (size_t i = 0; i < stage->PieceContainerViews.size(); ++i)
+        {
+            PieceContainerView* view = stage->PieceContainerViews[i].Get();
+            auto container = std::make_shared<PieceContainerModel>(Guid::NewGuid(), static_cast<int>(i), capacity);
+            if (i < rows.size() && !rows[i].empty())
+            {
+                container->Setup(view, {rows[i].begin(), rows[i].end()}, capacity);
+            }
+            else
+            {
+                container->Setup(view, capacity);
+            }
+            if (view)
+            {
+                view->Setup(container);
+            }
+            containers.push_back(std::move(container));
+        }
+    }
+    std::vector<std::shared_ptr<PieceModel>> pieces;
+    std::vector<PieceView*> pieceViews;
+    for (const auto& row : rows)
+    {
+        for (const auto& piece : row)
+        {
+            pieces.push_back(piece);
+            pieceViews.push_back(piece->View());
+        }
+    }
+    _tessaryModel = std::make_unique<TessaryModel>(dto, std::move(containers), std::move(pieces));
+
+    if (TessaryRootView* root = _rootView.Get())
+    {
+        root->Setup(dto.get(), pieceViews, stage ? stage->AllContainers() : std::vector<PieceContainerView*>{});
+        if (const data::game::StagePositionDTO* position = dto->StagePositionDTO())
+        {
+            root->SetupDirectionalLight({position->LightRotationX, position->LightRotationY, position->LightRotationZ});
+        }
+    }
+    if (dto->IsHiddenStage())
+    {
+        SetHiddenStage();
+    }
+    CacheInitStage();
+    SetupRevertItem();
+    SetupAddContainer();
+    SetupReset();
+    SetHomeButton();
+    SetBackToNormalLevelButton();
+    _tessaryModel->Bind();
+    Bind();
+}
+
+void TessaryPresenter::Bind()
+{
+    if (InGameInputManager* input = InGameInputManager::Instance())
+    {
+        input->OnInputTouchPieceContainer()
+            .Where([this](IPieceContainerModel* const&) { return !_isGameClear; })
+            .Subscribe(*this, [this](IPieceContainerModel* container) { OnTouchPieceContainer(container); });
+    }
+    for (const auto& piece : _tessaryModel->Pieces)
+    {
+        engine::Ref<PieceView> view(piece->View());
+        piece->SkinId().Changes().Subscribe(*this,
+                                            [view](int skinId)
+                                            {
+                                                if (PieceView* target = view.Get())
+                                                {
+                                                    target->UpdateSkin(skinId);
+                                                }
+                                            });
+    }
+}
+
+void TessaryPresenter::UpdateSkin(int skinId)
+{
+    if (!_tessaryModel)
+    {
+        return;
+    }
+    for (const auto& piece : _tessaryModel->Pieces)
+    {
+        piece->UpdateSkin(skinId);
+    }
+}
+
+PieceContainerView* TessaryPresenter::AddedContainerView() const
+{
+    const StagePositionView* stage = _tessaryModel ? _tessaryModel->PuzzleDto().StagePositionView() : nullptr;
+    return stage ? stage->AddedContainerView() : nullptr;
+}
+
+float TessaryPresenter::StickDistance() const
+{
+    const engine::Camera* camera = engine::Camera::Main();
+    const StagePositionView* stage = _tessaryModel->PuzzleDto().StagePositionView();
+    if (!camera || !stage)
+    {
+        return 10;
+    }
+    float nearest = std::numeric_limits<float>::infinity();
+    for (PieceContainerView* view : stage->AllContainers())
+    {
+        nearest = std::min(nearest, glm::distance(camera->GetTransform().Position(), view->PieceMoveWaypoint()));
+    }
+    return std::isfinite(nearest) ? nearest : 10.0f;
+}
+
+// --- the rules ---
+
+std::shared_ptr<PieceModel> TessaryPresenter::PickPieceFromContainer(IPieceContainerModel* container)
+{
+    std::shared_ptr<PieceContainerModel> source = _tessaryModel->ContainerOf(container);
+    if (!source || source->IsCleared())
+    {
+        return nullptr;
+    }
+    std::shared_ptr<PieceModel> piece = std::dynamic_pointer_cast<PieceModel>(source->RemoveTop());
+    if (!piece)
+    {
+        return nullptr;
+    }
+    _tessaryModel->SetPickPiece(piece, source);
+    return piece;
+}
+
+bool TessaryPresenter::CanPutPiece(const IPieceModel* piece, IPieceContainerModel* container, bool enableWarning)
+{
+    std::shared_ptr<PieceContainerModel> target = _tessaryModel->ContainerOf(container);
+    if (!piece || !target)
+    {
+        return false;
+    }
+    TutorialView* tutorial = _rootView ? _rootView->TutorialView() : nullptr;
+    if (target->Count() >= target->MaxPieceCount())
+    {
+        if (enableWarning)
+        {
+            const bool added = target->View() && target->View() == AddedContainerView();
+            if (tutorial && (_tessaryModel->EnableWarningMaximum || added))
+            {
+                tutorial->ActivateTemporaryTutorial(TutorialType::MaximumNumber);
+            }
+            if (tutorial && _tessaryModel->EnableTutorialFullIcon && target->View())
+            {
+                tutorial->ActivateFullIconFade(*target->View());
+            }
+        }
+        return false;
+    }
+    const std::shared_ptr<IPieceModel> top = target->Top();
+    if (!top)
+    {
+        return true;
+    }
+    if (top->IsHidden())
+    {
+        return false;
+    }
+    if (!_tessaryModel->EnableSameColorRule || top->TypeId() == piece->TypeId())
+    {
+        return true;
+    }
+    if (enableWarning && _tessaryModel->EnableWarningSameColor && tutorial)
+    {
+        tutorial->ActivateTemporaryTutorial(TutorialType::SameColor);
+    }
+    return false;
+}
+
+void TessaryPresenter::PutPickingPiece(IPieceContainerModel* container)
+{
+    TessaryModel& model = *_tessaryModel;
+    std::shared_ptr<PieceContainerModel> target = model.ContainerOf(container);
+    if (!target || !model.PickingPiece || !model.FromContainer)
+    {
+        return;
+    }
+    if (target->IsMax())
+    {
+        // The decision never leads here; the piece must not be lost all the same.
+        model.FromContainer->PutPiece(model.PickingPiece);
+        model.SetNotPickingPiece();
+        return;
+    }
+    if (target != model.FromContainer)
+    {
+        model.AddPieceCache(
+            PieceMoveCache(model.PickingPiece->UniqId(), model.FromContainer->UniqId(), target->UniqId()));
+    }
+    PutPiece(target.get());
+}
+
+void TessaryPresenter::PutPiece(IPieceContainerModel* container)
+{
+    TessaryModel& model = *_tessaryModel;
+    std::shared_ptr<PieceContainerModel> target = model.ContainerOf(container);
+    if (target && model.PickingPiece)
+    {
+        target->PutPiece(model.PickingPiece);
+    }
+    model.SetNotPickingPiece();
+}
+
+bool TessaryPresenter::CanContinueToPutPiece(IPieceContainerModel* containerFrom, IPieceContainerModel* containerTo)
+{
+    if (containerFrom == containerTo || !_tessaryModel->EnableContinuousPieceMove)
+    {
+        return false;
+    }
+    std::shared_ptr<PieceContainerModel> from = _tessaryModel->ContainerOf(containerFrom);
+    std::shared_ptr<PieceContainerModel> to = _tessaryModel->ContainerOf(containerTo);
+    if (!from || !to)
+    {
+        return false;
+    }
+    const std::shared_ptr<IPieceModel> next = from->Top();
+    if (!next || next->IsHidden())
+    {
+        return false;
+    }
+    const std::shared_ptr<IPieceModel> last = to->Top();
+    if (!last || next->TypeId() != last->TypeId())
+    {
+        return false;
+    }
+    return CanPutPiece(next.get(), containerTo, false);
+}
+
+void TessaryPresenter::UpdateAllPuzzleStatus()
+{
+    for (const auto& container : _tessaryModel->PieceContainers)
+    {
+        if (PieceModel* top = AsPiece(container->Top()); top && top->IsHidden())
+        {
+            top->SetHiddenStatus(false, true);
+        }
+    }
+    if (StagePositionView* stage = _tessaryModel->PuzzleDto().StagePositionView())
+    {
+        for (PieceContainerView* view : stage->AllContainers())
+        {
+            view->CheckEnableClearEffect();
+        }
+    }
+}
+
+bool TessaryPresenter::PublishClearEventIfAllContainersCleared()
+{
+    if (_isGameClear)
+    {
+        return true;
+    }
+    for (const auto& container : _tessaryModel->PieceContainers)
+    {
+        if (container->Count() > 0 && !container->IsCleared())
+        {
+            return false;
+        }
+    }
+    _isGameClear = true;
+    engine::MessageBroker::Default().Publish(std::string(framework::GlobalEventName::Clear));
+    return true;
+}
+
+void TessaryPresenter::SetHiddenStage()
+{
+    for (const auto& container : _tessaryModel->PieceContainers)
+    {
+        const PieceCollection* pieces = container->ContainPieces();
+        if (!pieces)
+        {
+            continue;
+        }
+        for (int i = 0; i < pieces->Count(); ++i)
+        {
+            if (PieceModel* piece = AsPiece((*pieces)[i]))
+            {
+                piece->SetHiddenStatus(i + 1 < pieces->Count(), false);
+            }
+        }
+    }
+}
+
+void TessaryPresenter::CacheInitStage()
+{
+    std::vector<TessaryModel::InitStageEntry> cache;
+    for (const auto& container : _tessaryModel->PieceContainers)
+    {
+        TessaryModel::InitStageEntry entry{container->UniqId(), {}};
+        if (const PieceCollection* pieces = container->ContainPieces())
+        {
+            for (const auto& piece : *pieces)
+            {
+                entry.PieceUniqIds.push_back(piece->UniqId());
+            }
+        }
+        cache.push_back(std::move(entry));
+    }
+    _tessaryModel->InitStageCache = std::move(cache);
+}
+
+void TessaryPresenter::OpenAllHiddenPieces()
+{
+    if (!_tessaryModel)
+    {
+        return;
+    }
+    for (const auto& container : _tessaryModel->PieceContainers)
+    {
+        container->OpenAllHiddenPieces();
+    }
+}
+
+// --- touches ---
+
+void TessaryPresenter::OnTouchPieceContainer(IPieceContainerModel* touched)
+{
+    if (!_tessaryModel || _isGameClear)
+    {
+        return;
+    }
+    TessaryModel& model = *_tessaryModel;
+    std::shared_ptr<PieceContainerModel> container = model.ContainerOf(touched);
+    if (!container)
+    {
+        return;
+    }
+    const ParameterData& tuning = Tuning();
+    TutorialView* tutorial = _rootView ? _rootView->TutorialView() : nullptr;
+
+    if (!model.IsPicking)
+    {
+        std::shared_ptr<PieceModel> picked = PickPieceFromContainer(container.get());
+        PieceContainerView* view = container->View();
+        if (picked && picked->View() && view)
+        {
+            PieceView& pieceView = *picked->View();
+            if (tuning.ManualFingerSticky)
+            {
+                pieceView.PickFromContainer(view, false);
+                if (FingerCanvas* finger = FingerCanvas::Instance())
+                {
+                    finger->StickOnFinger(pieceView.Object(), StickDistance());
+                }
+                pieceView.UpdateCurrentContainer(nullptr);
+                view->AlignContainPieces(tuning.PickUpPiecePushPieceDuration, tuning.PickUpPiecePushPieceEase,
+                                         container->Count());
+            }
+            else
+            {
+                pieceView.PickFromContainer(view, true);
+            }
+        }
+        if (model.IconGuideForWrongMoveActiveFlag && tutorial)
+        {
+            tutorial->UpdateCorrectIcons(view, picked.get());
+        }
+        return;
+    }
+
+    std::shared_ptr<PieceContainerModel> source = model.FromContainer;
+    std::shared_ptr<PieceContainerModel> target = container;
+    bool accepted = false;
+    if (target != source)
+    {
+        if (CanPutPiece(model.PickingPiece.get(), target.get(), true))
+        {
+            accepted = true;
+            if (model.IconGuideForWrongMoveActiveFlag && tutorial)
+            {
+                tutorial->UpdateCorrectIcons(nullptr, nullptr);
+            }
+            model.IconGuideForWrongMoveActiveFlag = false;
+            model.InCrementCacheOrder();
+        }
+        else
+        {
+            target = source;
+            if (model.EnableIconGuideForWrongMove)
+            {
+                model.IconGuideForWrongMoveActiveFlag = true;
+            }
+        }
+    }
+    std::vector<std::shared_ptr<PieceModel>> moved;
+    std::shared_ptr<PieceModel> piece = model.PickingPiece;
+    while (piece)
+    {
+        PutPickingPiece(target.get());
+        moved.push_back(piece);
+        if (!CanContinueToPutPiece(source.get(), target.get()))
+        {
+            break;
+        }
+        piece = PickPieceFromContainer(source.get());
+    }
+    if (moved.empty())
+    {
+        return;
+    }
+    HandOver(moved, *source, *target);
+
+    if (PieceView* last = moved.back()->View())
+    {
+        engine::Ref<PieceContainerView> touchedView(container->View());
+        engine::Life life = model.LifeOf();
+        model.RegisterLandingAction(*last,
+                                    [this, touchedView, life]
+                                    {
+                                        if (!life->Alive)
+                                        {
+                                            return;
+                                        }
+                                        if (PieceContainerView* view = touchedView.Get())
+                                        {
+                                            view->CheckEnableClearEffect();
+                                        }
+                                        PublishClearEventIfAllContainersCleared();
+                                    });
+    }
+    if (accepted)
+    {
+        UpdateAllPuzzleStatus();
+        model.OnMovedPiece.OnNext();
+    }
+}
+
+void TessaryPresenter::HandOver(const std::vector<std::shared_ptr<PieceModel>>& moved, PieceContainerModel& source,
+                                PieceContainerModel& target)
+{
+    const ParameterData& tuning = Tuning();
+    PieceContainerView* from = source.View();
+    PieceContainerView* to = target.View();
+    const int n = static_cast<int>(moved.size());
+    const int count = target.Count();
+    for (int i = 0; i < n; ++i)
+    {
+        PieceView* view = moved[static_cast<size_t>(i)]->View();
+        if (!view)
+        {
+            continue;
+        }
+        view->UpdateCurrentContainer(nullptr);
+        const int positionIndex = i + count - n;
+        if (i > 0 || !tuning.ManualFingerSticky)
+        {
+            view->PutToContainerDelayed(tuning.ContinuousPieceMoveInterval * float(i), from, to, positionIndex);
+            continue;
+        }
+        if (FingerCanvas* finger = FingerCanvas::Instance())
+        {
+            finger->ReleaseFromFinger(view->Object());
+        }
+        view->ReleaseToContainer(to, positionIndex, tuning.ManualFingerStickReleaseDuration,
+                                 tuning.ManualFingerStickReleaseEase);
+    }
+    if (&source == &target || !from)
+    {
+        return;
+    }
+    from->AlignContainPieces(tuning.PickUpPiecePushPieceDuration + tuning.ContinuousPieceMoveInterval * float(n - 1),
+                             tuning.PickUpPiecePushPieceEase);
+    const PiecePose gather = from->GetLastPiecePutPositionAndRotation();
+    for (int i = 1; i < n; ++i)
+    {
+        if (PieceView* view = moved[static_cast<size_t>(i)]->View())
+        {
+            view->AlignIfPossible(gather.Position, gather.Rotation, tuning.ContinuousPieceMoveInterval * float(i),
+                                  static_cast<int>(engine::Ease::Linear));
+        }
+    }
+}
+
+// --- undo, reset, added container ---
+
+void TessaryPresenter::RevertPickingPiece()
+{
+    TessaryModel& model = *_tessaryModel;
+    if (model.IsPicking && model.PickingPiece && model.FromContainer)
+    {
+        std::shared_ptr<PieceContainerModel> source = model.FromContainer;
+        if (PieceView* view = model.PickingPiece->View())
+        {
+            if (FingerCanvas* finger = FingerCanvas::Instance())
+            {
+                finger->ReleaseFromFinger(view->Object());
+            }
+        }
+        PutPickingPiece(source.get());
+        // Every piece of the source, not only the returned one: the others may be on their way to new slots.
+        SnapContainPieces(*source);
+    }
+    if (TutorialView* tutorial = _rootView ? _rootView->TutorialView() : nullptr)
+    {
+        tutorial->UpdateCorrectIcons(nullptr, nullptr);
+    }
+}
+
+void TessaryPresenter::RevertPieces()
+{
+    TessaryModel& model = *_tessaryModel;
+    const std::vector<PieceMoveCache> records = model.FetchLastPieceMoveCaches();
+    if (records.empty())
+    {
+        framework::LKDebug::LogError("キャッシュがない状態でRevertItemが使用されました");
+        return;
+    }
+    RevertPickingPiece();
+    std::vector<PieceContainerModel*> touched;
+    const auto remember = [&](PieceContainerModel* container)
+    {
+        if (container && std::find(touched.begin(), touched.end(), container) == touched.end())
+        {
+            touched.push_back(container);
+        }
+    };
+    for (const PieceMoveCache& record : records)
+    {
+        std::shared_ptr<PieceModel> piece = model.FindPiece(record.PieceUniqId());
+        PieceContainerModel* from = model.FindContainer(record.PieceContainerFromUniqId());
+        PieceContainerModel* to = model.FindContainer(record.PieceContainerToUniqId());
+        if (!piece || !from || !to)
+        {
+            continue;
+        }
+        if (from->ContainPieces())
+        {
+            from->ContainPieces()->Add(piece);
+        }
+        if (to->ContainPieces())
+        {
+            to->ContainPieces()->Remove(piece);
+        }
+        remember(from);
+        remember(to);
+    }
+    for (PieceContainerModel* container : touched)
+    {
+        SnapContainPieces(*container);
+        if (PieceContainerView* view = container->View())
+        {
+            view->CheckDisableClearEffect();
+        }
+    }
+    model.CurrentRevertItemRemainCount.SetValue(model.CurrentRevertItemRemainCount.Value() - 1);
+    UpdateAllPuzzleStatus();
+}
+
+void TessaryPresenter::ResetPuzzle()
+{
+    TessaryModel& model = *_tessaryModel;
+    model.ResetPuzzleByItem();
+    model.CurrentResetInterval = services::ParameterService::I().GetParam(Const::ResetAdSpanSecond);
+    UpdateAllPuzzleStatus();
+}
+
+void TessaryPresenter::AddContainer()
+{
+    TessaryModel& model = *_tessaryModel;
+    if (PublishClearEventIfAllContainersCleared())
+    {
+        return;
+    }
+    if (model.CurrentAddContainerItemRemainCount.Value() <= 0)
+    {
+        return;
+    }
+    StagePositionView* stage = model.PuzzleDto().StagePositionView();
+    if (!stage || !stage->AddedContainerView())
+    {
+        return;
+    }
+    RevertPickingPiece();
+    PieceContainerView* view = stage->AddPieceContainer();
+    if (!view->Model())
+    {
+        auto added =
+            std::make_shared<PieceContainerModel>(Guid::NewGuid(), static_cast<int>(model.PieceContainers.size()), 1);
+        added->Setup(view, stage->ClearPieceCount);
+        model.PieceContainers.push_back(added);
+        view->Setup(added);
+    }
+    model.CurrentAddedContainerCount += 1;
+    if (model.PuzzleDto().IsSpecialStage())
+    {
+        model.CurrentAddedContainerCount = stage->ClearPieceCount;
+    }
+    view->Model()->SetMaxPieceCount(model.CurrentAddedContainerCount);
+    view->PlayShowEffect(model.CurrentAddedContainerCount);
+    model.CurrentAddContainerItemRemainCount.SetValue(model.CurrentAddContainerItemRemainCount.Value() - 1);
+    if (model.IsAddContainerGuideStage)
+    {
+        services::PlayerService::I().ActivateAddContainerGuideFlag();
+        if (TessaryRootView* root = _rootView.Get())
+        {
+            root->DeactivateAddContainerGuide();
+        }
+    }
+    // The re-layout snapped every piece, so a landing that would have shown a completed container never
+    // comes; the status update shows it instead.
+    UpdateAllPuzzleStatus();
+}
+
+// --- buttons ---
+
+void TessaryPresenter::SetupRevertItem()
+{
+    TessaryModel& model = *_tessaryModel;
+    engine::Ref<TessaryRootView> root(_rootView);
+    model.CurrentRevertItemRemainCount.AsObservable().Subscribe(*this,
+                                                                [root](int count)
+                                                                {
+                                                                    TessaryRootView* view = root.Get();
+                                                                    if (!view)
+                                                                    {
+                                                                        return;
+                                                                    }
+                                                                    SetActive(view->RevertItemCountPop(), count > 0);
+                                                                    SetActive(view->RevertItemAdPop(), count <= 0);
+                                                                    if (count > 0 && view->RevertItemCount())
+                                                                    {
+                                                                        view->RevertItemCount()->SetText(
+                                                                            std::to_string(count));
+                                                                    }
+                                                                });
+    if (engine::Button* button = root ? root->RevertItemButton() : nullptr)
+    {
+        button->OnClick().Subscribe(*this,
+                                    [this]
+                                    {
+                                        TessaryModel& now = *_tessaryModel;
+                                        if (now.CurrentRevertItemRemainCount.Value() <= 0)
+                                        {
+                                            return;
+                                        }
+                                        if (now.CacheOrderCount() > 0)
+                                        {
+                                            RevertPieces();
+                                        }
+                                    });
+    }
+    model.CurrentRevertItemRemainCount.SetValue(
+        services::ParameterService::I().GetIntParam(Const::RevertItemCountDefault));
+}
+
+void TessaryPresenter::SetupAddContainer()
+{
+    TessaryModel& model = *_tessaryModel;
+    engine::Ref<TessaryRootView> root(_rootView);
+    model.CurrentAddContainerItemRemainCount.AsObservable().Subscribe(
+        *this,
+        [this, root](int count)
+        {
+            TessaryRootView* view = root.Get();
+            if (!view)
+            {
+                return;
+            }
+            engine::Button* button = view->AddContainerItemButton();
+            if (_tessaryModel->IsReachedMaxAddContainer())
+            {
+                if (button)
+                {
+                    button->Interactable = false;
+                }
+                SetActive(view->AddContainerItemCountPop(), false);
+                SetActive(view->AddContainerItemAdPop(), false);
+                return;
+            }
+            if (button)
+            {
+                button->Interactable = true;
+            }
+            SetActive(view->AddContainerItemCountPop(), count > 0);
+            SetActive(view->AddContainerItemAdPop(), count <= 0);
+            if (count > 0 && view->AddContainerItemCount())
+            {
+                view->AddContainerItemCount()->SetText(std::to_string(count));
+            }
+        });
+    if (engine::Button* button = root ? root->AddContainerItemButton() : nullptr)
+    {
+        button->OnClick().Subscribe(*this,
+                                    [this]
+                                    {
+                                        if (!_tessaryModel->IsReachedMaxAddContainer())
+                                        {
+                                            AddContainer();
+                                        }
+                                    });
+    }
+    if (TessaryRootView* view = root.Get())
+    {
+        view->SetupAddContainerGuide();
+    }
+    if (!model.IsCR)
+    {
+        model.CurrentAddContainerItemRemainCount.SetValue(
+            services::PlayerService::I().PlayerAddContainerItemRemainCount());
+    }
+}
+
+void TessaryPresenter::SetupReset()
+{
+    if (engine::Button* button = _rootView ? _rootView->ResetItemButton() : nullptr)
+    {
+        button->OnClick().Subscribe(*this,
+                                    [this]
+                                    {
+                                        TessaryModel& model = *_tessaryModel;
+                                        if (model.CacheOrderCount() > 0)
+                                        {
+                                            model.CurrentResetCount += 1;
+                                            ResetPuzzle();
+                                        }
+                                    });
+    }
+}
+
+void TessaryPresenter::OnFrame()
+{
+    if (_tessaryModel && _tessaryModel->CurrentResetInterval > 0)
+    {
+        _tessaryModel->CurrentResetInterval -= engine::Time::DeltaTime();
+    }
+}
+
+void TessaryPresenter::SetHomeButton()
+{
+    engine::Button* button = _rootView ? _rootView->HomeButton() : nullptr;
+    if (!button)
+    {
+        return;
+    }
+    button->Object().SetActive(!_tessaryModel->PuzzleDto().IsSpecialStage());
+    button->OnClick().Subscribe(*this, [this] { MoveToHome(); });
+}
+
+void TessaryPresenter::SetBackToNormalLevelButton()
+{
+    if (engine::Button* button = _rootView ? _rootView->BackToNormalStageButton() : nullptr)
+    {
+        button->Object().SetActive(_tessaryModel->PuzzleDto().IsSpecialStage());
+    }
+}
+
+void TessaryPresenter::MoveToHome()
+{
+    engine::World::I().LoadScene(std::string(framework::GlobalSceneName::Home));
+}
+
+} // namespace puzzle
