@@ -71,13 +71,16 @@ engine::Task<> ReviewService::ShowAndroidReview()
             progress->Requested = true;
             progress->Ready = ready;
         });
-    co_await engine::WaitUntil([progress] { return progress->Requested; });
+    // The waits hold a plain pointer: this frame's `progress` outlives them, and a lambda temporary with a
+    // shared pointer inside a co_await is destroyed twice by GCC 12.
+    Progress* state = progress.get();
+    co_await engine::WaitUntil([state] { return state->Requested; });
     if (!progress->Ready)
     {
         co_return;
     }
     framework::LKApplication::Sdk().Review->LaunchFlow([progress] { progress->Launched = true; });
-    co_await engine::WaitUntil([progress] { return progress->Launched; });
+    co_await engine::WaitUntil([state] { return state->Launched; });
 }
 
 void ReviewService::SetEnabledReview(bool enable)

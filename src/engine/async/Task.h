@@ -42,17 +42,6 @@ struct RoutineState
     bool Finished = false;
     std::exception_ptr Error;
 
-    RoutineState() = default;
-    RoutineState(const RoutineState&) = delete;
-    RoutineState& operator=(const RoutineState&) = delete;
-    // A routine still waiting when its record goes (at exit) takes its frames with it.
-    ~RoutineState()
-    {
-        if (Root && !Running)
-        {
-            Root.destroy();
-        }
-    }
 };
 
 // The routine whose code runs right now, if any.
