@@ -41,7 +41,6 @@ struct RoutineState
     bool Stopped = false;
     bool Finished = false;
     std::exception_ptr Error;
-
 };
 
 // The routine whose code runs right now, if any.

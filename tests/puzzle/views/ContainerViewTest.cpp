@@ -18,8 +18,8 @@ protected:
     {
         for (int slot = 0; slot < view.SlotCount(); ++slot)
         {
-            const PiecePose top = const_cast<puzzle::PieceContainerView&>(view).GetPiecePutPositionAndRotation(
-                slot, view.SlotCount());
+            const PiecePose top =
+                const_cast<puzzle::PieceContainerView&>(view).GetPiecePutPositionAndRotation(slot, view.SlotCount());
             if (glm::distance(top.Position, pose.Position) < 1e-4f)
             {
                 return slot;
@@ -42,10 +42,18 @@ TEST_F(ContainerView, PiecesFillTheTopmostSlotsUnderTheTopPushRule)
         int Slot;
     };
     const Case cases[] = {
-        {true, 0, 1, 3},  {true, 0, 2, 2},  {true, 1, 2, 3},  {true, 3, 4, 3}, {false, 0, 1, 0},
-        {false, 2, 3, 2}, {false, 3, 4, 3},
+        {true, 0, 1, 3},
+        {true, 0, 2, 2},
+        {true, 1, 2, 3},
+        {true, 3, 4, 3},
+        {false, 0, 1, 0},
+        {false, 2, 3, 2},
+        {false, 3, 4, 3},
         // Out of range either way: kept on the end slots.
-        {true, 5, 2, 3}, {true, 0, 6, 0}, {false, -2, 1, 0}, {false, 9, 1, 3},
+        {true, 5, 2, 3},
+        {true, 0, 6, 0},
+        {false, -2, 1, 0},
+        {false, 9, 1, 3},
     };
     for (const Case& c : cases)
     {
@@ -128,8 +136,8 @@ TEST_F(ContainerView, ATouchReachesTheStreamOnlyWhileTheFlagIsSet)
     auto& input = engine::World::I().CreateObject("Input").AddComponent<puzzle::InGameInputManager>();
     Board board = Make(Layout("2", 3), {{1}, {}});
     std::vector<puzzle::IPieceContainerModel*> touched;
-    input.OnInputTouchPieceContainer().Subscribe(*board.Presenter,
-                                                 [&](puzzle::IPieceContainerModel* model) { touched.push_back(model); });
+    input.OnInputTouchPieceContainer().Subscribe(*board.Presenter, [&](puzzle::IPieceContainerModel* model)
+                                                 { touched.push_back(model); });
     board.View(1).OnTouch();
     board.View(0).SetTouchEnabled(false);
     board.View(0).OnTouch();
