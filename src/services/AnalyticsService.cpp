@@ -8,7 +8,6 @@
 #include <fmt/format.h>
 
 #include "data/models/DBModel.h"
-#include "engine/async/StreamTime.h"
 #include "framework/Global.h"
 #include "framework/LKApplication.h"
 #include "framework/LKDebug.h"
@@ -16,6 +15,7 @@
 #include "framework/Saturating.h"
 #include "services/AnalyticsSentEventService.h"
 #include "services/ParameterService.h"
+#include "services/RemoteConfigWait.h"
 
 namespace services
 {
@@ -228,19 +228,8 @@ void AnalyticsService::OnRemoteConfigsUpdate()
 
 engine::Task<> AnalyticsService::RemoteConfigsReady()
 {
-    _timeoutDisposable.Dispose();
-    _timeoutDisposable = engine::Streams::Timer(RemoteConfigTimeoutSeconds, true)
-                             .Subscribe(*this,
-                                        [this]
-                                        {
-                                            _timeoutDisposable.Dispose();
-                                            if (!_isLoadRemoteConfig)
-                                            {
-                                                _isLoadRemoteConfig = true;
-                                                framework::LKDebug::Log("remoteConfig取得でのタイムアウト");
-                                            }
-                                        });
-    co_await engine::WaitUntil([this] { return _isLoadRemoteConfig; });
+    return WaitForRemoteConfig(*this, _timeoutDisposable, _isLoadRemoteConfig, RemoteConfigTimeoutSeconds,
+                               "remoteConfig取得でのタイムアウト");
 }
 
 std::string AnalyticsService::GetRemoteConfigValue(std::string_view key, std::string_view defaltValue) const

@@ -10,6 +10,7 @@
 #include "data/models/DBModel.h"
 #include "engine/async/Task.h"
 #include "services/AnalyticsSentEventService.h"
+#include "services/FirebaseService.h"
 #include "services/ServiceFixtures.h"
 #include "support/Step.h"
 
@@ -315,4 +316,18 @@ TEST_F(AnalyticsTest, RemoteValuesAndTheTestGroupFollowTheAnalyticsService)
     analytics.SetMasterEnvCustomDimension02("testB");
     EXPECT_EQ(remote.Dimensions, (std::vector<std::pair<int, std::string>>{{1, "testB"}, {2, "testBCtrl"}}));
     EXPECT_EQ(environment.CountLines("SetCustomDimension02:testBCtrl"), 1);
+}
+
+TEST_F(AnalyticsTest, TheUnstartedCrashReportServiceGivesUpItsRemoteConfigurationAfterTenSeconds)
+{
+    services::FirebaseService& firebase = services::FirebaseService::I();
+    firebase.InitFirebaseSDK();
+    const auto ended = environment.Launch(firebase.RemoteConfigsReady());
+    testing_support::Step(590);
+    EXPECT_FALSE(*ended);
+    testing_support::Step(20);
+    EXPECT_TRUE(*ended);
+    EXPECT_TRUE(firebase.IsLoadRemoteConfig());
+    EXPECT_EQ(environment.CountLines("RemoteConfig取得でのタイムアウト"), 1);
+    EXPECT_EQ(firebase.GetRemoteConfigValue("masterEnv"), "");
 }

@@ -2,37 +2,25 @@
 // loads the next one at once.
 #pragma once
 
-#include <string>
-#include <string_view>
-
-#include "services/ads/LKAbstractAd.h"
+#include "services/ads/FullScreenAd.h"
 
 namespace services
 {
 
-class InterstitialAd final : public LKAbstractAd
+class InterstitialAd final : public FullScreenAd
 {
 public:
+    InterstitialAd();
     ~InterstitialAd() override { DisposeAd(); }
 
-    // Takes over the mediation's interstitial events and loads the unit.
-    void LoadAd(std::string_view adUnitId);
     // False when no ad is loaded; else WillShow runs and the ad is counted for analytics, then shown.
     bool Show() override;
     void Hide() override { DisposeAd(); }
     void DisposeAd() override {}
 
-    std::string LogTag() const { return "[InterstitialAd][" + AdUnitId + "] "; }
-
-    // Load failures in a row.
-    int retryAttempt = 0;
-
 private:
-    void Load();
-    void OnLoadedEvent();
-    void OnLoadFailedEvent(const std::string& error);
-    void OnHiddenEvent();
-    void OnDisplayFailedEvent(const std::string& error);
+    void OnHiddenEvent() override;
+    void OnDisplayFailedEvent(const std::string& error) override;
 };
 
 } // namespace services
