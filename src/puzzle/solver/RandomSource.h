@@ -1,8 +1,9 @@
 // Where the allocator's random numbers come from, and a seeded source that replays the same deal for a seed.
 #pragma once
 
-#include <array>
 #include <cstdint>
+
+#include "engine/scene/Random.h"
 
 namespace TessarySolver
 {
@@ -16,20 +17,23 @@ public:
     virtual int Range(int minInclusive, int maxExclusive) = 0;
 };
 
-// xoshiro128** on a four-word state of its own; the same seed always gives the same sequence.
+// The shared generator's arithmetic on a state of its own; the same seed always gives the same sequence.
 class SeededRandomSource final : public RandomSource
 {
 public:
-    using State = std::array<uint32_t, 4>;
+    using State = engine::Random::State;
 
     explicit SeededRandomSource(int32_t seed) { SetSeed(seed); }
 
-    void SetSeed(int32_t seed);
+    void SetSeed(int32_t seed) { engine::Random::Seed(_state, seed); }
     State GetState() const { return _state; }
     void SetState(const State& state) { _state = state; }
 
-    int Range(int minInclusive, int maxExclusive) override;
-    uint32_t Next();
+    int Range(int minInclusive, int maxExclusive) override
+    {
+        return engine::Random::Range(_state, minInclusive, maxExclusive);
+    }
+    uint32_t Next() { return engine::Random::Next(_state); }
 
 private:
     State _state{};
