@@ -82,8 +82,8 @@ protected:
     {
         if (seen[piece.get()] != 1)
         {
-            return ::testing::AssertionFailure() << "a piece of kind " << piece->TypeId() << " is in "
-                                                 << seen[piece.get()] << " places";
+            return ::testing::AssertionFailure()
+                   << "a piece of kind " << piece->TypeId() << " is in " << seen[piece.get()] << " places";
         }
     }
     return ::testing::AssertionSuccess();

@@ -3,18 +3,20 @@
 #include "content/Kit.h"
 #include "content/TutorialTemplates.h"
 #include "data/models/DBModel.h"
+#include "engine/Screen.h"
 #include "engine/async/MessageBroker.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "framework/UIBase.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UiRect.h"
 #include "framework/Global.h"
+#include "framework/UIBase.h"
 #include "puzzle/PuzzleFixture.h"
 #include "puzzle/input/InGameInputManager.h"
 #include "puzzle/tutorial/FingerTutorial.h"
 #include "puzzle/views/TessaryRootView.h"
 #include "services/FingerTutorialService.h"
+#include "support/BoardState.h"
 
 using puzzle_testing::Board;
 
@@ -37,16 +39,15 @@ protected:
         catcher.Size = glm::vec2(0);
         catcher.Object().AddComponent<engine::Image>().Color = glm::vec4(0);
         catcher.Object().AddComponent<framework::UIBase>();
-        engine::MessageBroker::Default()
-            .Receive<std::string>()
-            .Subscribe(_listener,
-                       [this](const std::string& message)
-                       {
-                           if (message == framework::GlobalEventName::Clear)
-                           {
-                               ++Clears;
-                           }
-                       });
+        engine::MessageBroker::Default().Receive<std::string>().Subscribe(_listener,
+                                                                          [this](const std::string& message)
+                                                                          {
+                                                                              if (message ==
+                                                                                  framework::GlobalEventName::Clear)
+                                                                              {
+                                                                                  ++Clears;
+                                                                              }
+                                                                          });
     }
 
     // Replaces the tuning asset with one that carries the finger-tutorial template.
@@ -57,8 +58,9 @@ protected:
             engine::World::I().Destroy(old->Object());
             Frames(1);
         }
-        engine::World::I().CreateObject("Parameter").AddComponent<puzzle::Parameter>(
-            data, content::MakeTemplateReferences());
+        engine::World::I()
+            .CreateObject("Parameter")
+            .AddComponent<puzzle::Parameter>(data, content::MakeTemplateReferences());
     }
 
     // A stage with the item buttons and the guide image on a canvas of their own.
@@ -66,8 +68,9 @@ protected:
     {
         engine::SceneObject& canvas = content::Kit::MakeCanvas("Buttons", 10);
         puzzle::TessaryRootView::Parts parts;
-        const auto button = [&](const std::string& name)
-        { return &content::Kit::MakeButton(canvas, name, name, {120, 60}, 0xFFFFFF, 0xCCCCCC); };
+        const auto button = [&](const std::string& name) {
+            return &content::Kit::MakeButton(canvas, name, name, {120, 60}, 0xFFFFFF, 0xCCCCCC);
+        };
         parts.RevertItemButton = Revert = button("Revert");
         parts.AddContainerItemButton = Add = button("Add");
         parts.ResetItemButton = Reset = button("Reset");
@@ -98,10 +101,9 @@ protected:
     static void Hold(bool down)
     {
         Frames(1);
-        testing_support::Step(1, 1.0f / 60,
-                              {{.Type = down ? platform::EventType::PointerDown : platform::EventType::PointerUp,
-                                .X = 5,
-                                .Y = 5}});
+        testing_support::Step(
+            1, 1.0f / 60,
+            {{.Type = down ? platform::EventType::PointerDown : platform::EventType::PointerUp, .X = 5, .Y = 5}});
     }
     std::vector<std::string> Analytics() const { return Environment->Events("analytics"); }
 
@@ -222,8 +224,8 @@ TEST_F(StageItems, ATemplateWithoutTheExtraContainerDisablesItsButton)
 
 TEST_F(StageItems, EachShowingOfTheGuideHasItsOwnMinimumTimeAndItsPulseStopsWhenItHides)
 {
-    SetParameters({{{}, 100, "container_add_item_guide_display_second", 1},
-                   {{}, 101, "container_add_guide_no_move_second", 2}});
+    SetParameters(
+        {{{}, 100, "container_add_item_guide_display_second", 1}, {{}, 101, "container_add_guide_no_move_second", 2}});
     Board board = MakeWithButtons(puzzle_testing::Layout("3", 3, 0), {{1, 2}, {2}, {}});
     board.Presenter->SetupAddContainerGuide();
     Frames(70);
@@ -253,7 +255,8 @@ protected:
     // The tutorial of stage 1 with these container numbers, set up by the presenter.
     void Script(const Board& board, const std::vector<int>& numbers)
     {
-        SetParameters({{{}, 100, "finger_tutorial_grayout_enabled", 1}, {{}, 101, "finger_tutorial_grayout_intensity", 0.6f}});
+        SetParameters(
+            {{{}, 100, "finger_tutorial_grayout_enabled", 1}, {{}, 101, "finger_tutorial_grayout_intensity", 0.6f}});
         data::DBModel& db = data::DBModel::I();
         service_tests::ServiceEnvironment::SetRows(db.Game.FingerTutorial,
                                                    std::vector<data::game::FingerTutorialDTO>{{{}, 1, 1, 5}});
@@ -307,7 +310,8 @@ TEST_F(FingerTutorialSteps, AStepOffTheContainersOnShowOrAnItemUnderItEndsIt)
         bool Aborts;
     };
     // Number 5 is the extra container, not on show until the item reveals it.
-    for (const Case& each : std::vector<Case>{{"number 0", {0}, true}, {"the hidden extra container", {5}, true},
+    for (const Case& each : std::vector<Case>{{"number 0", {0}, true},
+                                              {"the hidden extra container", {5}, true},
                                               {"an undo under it", {1, 2, 3, 4}, false}})
     {
         SCOPED_TRACE(each.Name);
@@ -334,6 +338,54 @@ TEST_F(FingerTutorialSteps, AStepOffTheContainersOnShowOrAnItemUnderItEndsIt)
         engine::World::I().Destroy(Root->Object());
         Frames(1);
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// The driver's tap point of each container, pressed and released through the real UI pass and touch ray,
+// reaches that container; the board report follows the model.
+TEST_F(StageItems, ATapAtAContainersReportedPointReachesIt)
+{
+    engine::Screen::Set(640, 1136, {0, 0, 640, 1136});
+    Board board = MakeWithButtons(puzzle_testing::Layout("4 3", 3, 1), {{1, 2}, {2}, {3}, {}, {}, {1}, {3, 3}});
+    // Buttons would swallow taps over them; this test is about the board.
+    for (engine::Button* button : {Revert, Add, Reset, Home, Back})
+    {
+        button->Object().SetActive(false);
+    }
+    const auto tap = [&](int index)
+    {
+        const std::optional<glm::vec2> point = testing_support::ContainerTapPoint(index);
+        ASSERT_TRUE(point);
+        testing_support::Step(1, 1.0f / 60,
+                              {{.Type = platform::EventType::PointerMove, .X = point->x, .Y = point->y},
+                               {.Type = platform::EventType::PointerDown, .X = point->x, .Y = point->y}});
+        testing_support::Step(1, 1.0f / 60, {{.Type = platform::EventType::PointerUp, .X = point->x, .Y = point->y}});
+        Frames(1);
+    };
+    for (int from : {0, 5, 2})
+    {
+        SCOPED_TRACE("container " + std::to_string(from));
+        tap(from);
+        ASSERT_TRUE(board.Model().IsPicking);
+        EXPECT_EQ(board.Model().FromContainer.get(), &board.Container(from));
+        EXPECT_EQ(testing_support::BoardState()["held"], board.Model().PickingPiece->TypeId());
+        tap(from);
+        EXPECT_FALSE(board.Model().IsPicking);
+    }
+    tap(2);
+    tap(6);
+    EXPECT_TRUE(testing_support::BoardState()["moving"].get<bool>());
+    Settle();
+    const nlohmann::json state = testing_support::BoardState();
+    EXPECT_EQ(state["containers"][6]["pieces"], (std::vector<int>{3, 3, 3}));
+    EXPECT_EQ(state["containers"][6]["shown"], (std::vector<int>{3, 3, 3}));
+    EXPECT_EQ(state["containers"][2]["pieces"], std::vector<int>{});
+    EXPECT_EQ(state["capacity"], 3);
+    EXPECT_FALSE(state["cleared"].get<bool>());
 }
 
 } // namespace
