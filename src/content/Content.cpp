@@ -4,6 +4,7 @@
 #include "content/Popups.h"
 #include "content/Scenes.h"
 #include "content/StageTemplates.h"
+#include "content/TutorialTemplates.h"
 #include "engine/scene/World.h"
 
 namespace content
@@ -14,6 +15,7 @@ void RegisterAll()
     RegisterPopupTemplates();
     RegisterPieceTemplates();
     RegisterStageTemplates();
+    RegisterTutorialTemplates();
     engine::World::I().RegisterScene("Loading", BuildLoadingScene);
 }
 

@@ -1,6 +1,6 @@
-// What the puzzle tests stand on: an empty stage scene on the virtual clock, the piece templates, a tuning
-// asset and parameter rows of the test's choosing, error lines captured, and boards built through the real
-// stage presenter on real stage templates.
+// What the puzzle tests stand on: a real database in a temp folder with the bundled masters, an empty stage
+// scene on the virtual clock, the piece templates, a tuning asset and parameter rows of the test's choosing,
+// error lines captured, and boards built through the real stage presenter on real stage templates.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,6 +27,7 @@
 #include "puzzle/views/PieceView.h"
 #include "puzzle/views/StagePositionView.h"
 #include "services/ParameterService.h"
+#include "services/ServiceFixtures.h"
 #include "support/Step.h"
 
 namespace puzzle_testing
@@ -74,6 +75,9 @@ class PuzzleTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Analytics and the player rows write to it.
+        Environment = std::make_unique<service_tests::ServiceEnvironment>();
+        Environment->Start();
         engine::Log::SetListener(
             [this](engine::LogChannel channel, std::string_view line)
             {
@@ -96,6 +100,7 @@ protected:
     {
         engine::Engine::Shutdown();
         engine::Log::SetListener({});
+        Environment.reset();
     }
 
     // The rule switches on, five undos, and no selected-piece offset, plus the test's own rows.
@@ -162,6 +167,7 @@ protected:
     // Enough frames for every flight, drop and realignment of a touch to end.
     static void Settle() { testing_support::Step(90); }
 
+    std::unique_ptr<service_tests::ServiceEnvironment> Environment;
     std::vector<std::string> Lines;
     std::vector<std::string> Errors;
 };

@@ -1,5 +1,6 @@
 #include "support/Driver.h"
 
+#include <cmath>
 #include <sstream>
 
 #include "engine/Engine.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/Image.h"
+#include "support/BoardState.h"
 
 namespace testing_support
 {
@@ -96,6 +98,26 @@ void Driver::TapAt(float x, float y)
     Frame({{.Type = platform::EventType::PointerUp, .X = x, .Y = y}});
 }
 
+void Driver::TapContainerAt(float x, float y)
+{
+    Frame({{.Type = platform::EventType::PointerMove, .X = x, .Y = y},
+           {.Type = platform::EventType::PointerDown, .X = x, .Y = y}});
+    Frame();
+    Frame({{.Type = platform::EventType::PointerUp, .X = x, .Y = y}});
+    Frame();
+}
+
+bool Driver::TapContainer(int index)
+{
+    const std::optional<glm::vec2> point = ContainerTapPoint(index);
+    if (!point)
+    {
+        return false;
+    }
+    TapContainerAt(point->x, point->y);
+    return true;
+}
+
 void Driver::Drag(float x0, float y0, float x1, float y1)
 {
     constexpr int steps = 12;
@@ -162,7 +184,7 @@ nlohmann::json Driver::State()
     }
     state["controls"] = controls;
     state["errors"] = engine::Log::ErrorCount();
-    state["board"] = nullptr;
+    state["board"] = BoardState();
     return state;
 }
 
@@ -238,6 +260,21 @@ nlohmann::json Driver::Execute(const std::string& line)
         if (numbers(2, values))
         {
             TapAt(values[0], values[1]);
+            return {{"ok", true}};
+        }
+        if (words.size() == 3 && words[1] == "container")
+        {
+            float index = 0;
+            if (!ParseNumber(words[2], index) || index < 0 || index != std::floor(index))
+            {
+                return Fail("tap container takes an index from 0");
+            }
+            const std::optional<glm::vec2> point = ContainerTapPoint(static_cast<int>(index));
+            if (!point)
+            {
+                return Fail("no container " + words[2] + " on the board");
+            }
+            TapContainerAt(point->x, point->y);
             return {{"ok", true}};
         }
         if (words.size() == 2)

@@ -32,6 +32,9 @@ public:
 
     void Frames(int count);
     void TapAt(float x, float y);
+    // Press, a frame, release, a frame, at the tap point of container `index` (from 0); false when the board
+    // has no such container.
+    bool TapContainer(int index);
     void Drag(float x0, float y0, float x1, float y1);
     void Key(const std::string& name);
     void Type(const std::string& text);
@@ -53,6 +56,7 @@ public:
 
 private:
     void Frame(const std::vector<platform::Event>& events = {});
+    void TapContainerAt(float x, float y);
 
     app::App _app;
     bool _started = false;

@@ -1,5 +1,10 @@
 #include "puzzle/model/PuzzleDTO.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "puzzle/views/PieceContainerView.h"
 #include "puzzle/views/StagePositionView.h"
 
 namespace puzzle
@@ -25,6 +30,43 @@ PuzzleDTO::PuzzleDTO(int skinId, std::vector<std::vector<int>> stageCache, int c
     {
         _rowTransforms.push_back({{row.PositionX, row.PositionY, row.PositionZ}, {row.RotationX, 0, 0}});
     }
+}
+
+std::string PuzzleDTO::Validate() const
+{
+    const puzzle::StagePositionView* stage = StagePositionView();
+    if (!stage)
+    {
+        return "the stage has no template";
+    }
+    if (_stageCache.empty())
+    {
+        return "the stage has no rows";
+    }
+    if (_stageCache.size() > stage->PieceContainerViews.size())
+    {
+        return fmt::format("the stage has {} rows for {} containers", _stageCache.size(),
+                           stage->PieceContainerViews.size());
+    }
+    for (size_t row = 0; row < _stageCache.size(); ++row)
+    {
+        int pieces = 0;
+        for (int cell : _stageCache[row])
+        {
+            if (cell < 0)
+            {
+                return fmt::format("row {} holds the negative cell {}", row, cell);
+            }
+            pieces += cell > 0 ? 1 : 0;
+        }
+        const PieceContainerView* view = stage->PieceContainerViews[row].Get();
+        const int room = view ? std::min(stage->ClearPieceCount, view->SlotCount()) : 0;
+        if (pieces > room)
+        {
+            return fmt::format("row {} holds {} pieces for a container of {}", row, pieces, room);
+        }
+    }
+    return {};
 }
 
 } // namespace puzzle

@@ -3,6 +3,7 @@
 // presenter's Setup and referenced by the board model for the whole stage.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -59,6 +60,11 @@ public:
     }
     bool IsCR() const { return _isCR; }
     void SetIsCR(bool isCR) { _isCR = isCR; }
+
+    // Why the board cannot be built from this description, or empty when it can: no template, no rows at
+    // all, more rows than the template has containers, a row holding more pieces than a container takes (or
+    // than it has slots for), or a negative cell.
+    std::string Validate() const;
 
 private:
     int _skinId;

@@ -5,8 +5,10 @@
 #include <set>
 
 #include "engine/async/MessageBroker.h"
+#include "engine/async/StreamTime.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -15,18 +17,29 @@
 #include "engine/ui/UiRect.h"
 #include "framework/Global.h"
 #include "framework/LKDebug.h"
+#include "framework/LKInput.h"
+#include "framework/managers/LKAudioManager.h"
+#include "framework/managers/LKPopupManager.h"
+#include "framework/managers/LKVibrateManager.h"
+#include "framework/popups/BasePopup.h"
+#include "framework/popups/Popup.h"
 #include "puzzle/Const.h"
 #include "puzzle/Tuning.h"
 #include "puzzle/input/InGameInputManager.h"
 #include "puzzle/model/TessaryModel.h"
 #include "puzzle/tutorial/FingerCanvas.h"
+#include "puzzle/tutorial/FingerTutorial.h"
 #include "puzzle/tutorial/TutorialView.h"
 #include "puzzle/views/PieceContainerView.h"
 #include "puzzle/views/PieceView.h"
 #include "puzzle/views/StagePositionView.h"
 #include "puzzle/views/TessaryRootView.h"
+#include "services/AdService.h"
+#include "services/AnalyticsService.h"
+#include "services/FingerTutorialService.h"
 #include "services/ParameterService.h"
 #include "services/PlayerService.h"
+#include "services/WordService.h"
 
 namespace puzzle
 {
@@ -44,7 +57,58 @@ void SetActive(engine::UiRect* rect, bool active)
         rect->Object().SetActive(active);
     }
 }
+
+TessaryPresenter::AskGoToHomePopupInit& AskGoToHomeInit()
+{
+    static TessaryPresenter::AskGoToHomePopupInit init;
+    return init;
+}
+
+void Haptic(framework::HapticTimingType type)
+{
+    if (framework::LKVibrateManager* vibrate = framework::LKVibrateManager::I())
+    {
+        vibrate->PlayHaptic(type);
+    }
+}
 } // namespace
+
+void TessaryPresenter::SetAskGoToHomePopupInit(AskGoToHomePopupInit init)
+{
+    AskGoToHomeInit() = std::move(init);
+}
+
+void TessaryPresenter::PlayButtonSe()
+{
+    if (framework::LKAudioManager* audio = framework::LKAudioManager::I())
+    {
+        audio->PlaySE(Const::CommonButtonSe, 0.03f);
+    }
+}
+
+void TessaryPresenter::SendStageEvent(std::string_view normal, std::string_view special) const
+{
+    const PuzzleDTO& dto = _tessaryModel->PuzzleDto();
+    services::AnalyticsService::I().SendEvent(
+        Const::Format(dto.IsSpecialStage() ? special : normal, dto.CurrentOrder()), true);
+}
+
+bool TessaryPresenter::StageResultIsNone() const
+{
+    if (_isGameClear)
+    {
+        return false;
+    }
+    return !_stageResult || _stageResult() == framework::ResultType::None;
+}
+
+void TessaryPresenter::CompleteFingerTutorial()
+{
+    if (FingerTutorial* tutorial = _fingerTutorial.Get(); tutorial && !tutorial->IsCompleted())
+    {
+        tutorial->Complete();
+    }
+}
 
 TessaryPresenter::TessaryPresenter() = default;
 TessaryPresenter::~TessaryPresenter() = default;
@@ -86,8 +150,23 @@ void TessaryPresenter::SetupPieces(const PuzzleDTO& dto, std::vector<std::vector
     }
 }
 
-void TessaryPresenter::Setup(std::shared_ptr<const PuzzleDTO> dto)
+bool TessaryPresenter::Setup(std::shared_ptr<const PuzzleDTO> dto)
 {
+    if (_tessaryModel)
+    {
+        framework::LKDebug::LogError("[TessaryPresenter] a stage is already set up");
+        return false;
+    }
+    if (!dto)
+    {
+        framework::LKDebug::LogError("[TessaryPresenter] no stage to build");
+        return false;
+    }
+    if (const std::string problem = dto->Validate(); !problem.empty())
+    {
+        framework::LKDebug::LogError("[TessaryPresenter] the stage cannot be built: " + problem);
+        return false;
+    }
     StagePositionView* stage = dto->StagePositionView();
     std::vector<std::vector<std::shared_ptr<PieceModel>>> rows;
     SetupPieces(*dto, rows);
@@ -147,6 +226,7 @@ void TessaryPresenter::Setup(std::shared_ptr<const PuzzleDTO> dto)
     SetBackToNormalLevelButton();
     _tessaryModel->Bind();
     Bind();
+    return true;
 }
 
 void TessaryPresenter::Bind()
@@ -643,15 +723,64 @@ void TessaryPresenter::RevertPieces()
         }
     }
     model.CurrentRevertItemRemainCount.SetValue(model.CurrentRevertItemRemainCount.Value() - 1);
+    Haptic(framework::HapticTimingType::OnUseRevert);
+    SendStageEvent(Const::AnalyticsRevertNormalLevel, Const::AnalyticsRevertSpecialLevel);
     UpdateAllPuzzleStatus();
+    CompleteFingerTutorial();
 }
 
 void TessaryPresenter::ResetPuzzle()
 {
     TessaryModel& model = *_tessaryModel;
+    services::ParameterService& parameters = services::ParameterService::I();
+    const int span = parameters.GetIntParam(Const::ResetAdSpanCount);
+    if (model.CurrentResetInterval <= 0 && span != 0 && model.CurrentResetCount % span == 0)
+    {
+        const bool special = model.PuzzleDto().IsSpecialStage();
+        const int order = model.PuzzleDto().CurrentOrder();
+        services::AdService::I().ShowFullScreenAd(
+            [special, order]
+            {
+                services::AnalyticsService::I().SendEvent(Const::Format(special
+                                                                            ? Const::AnalyticsInterstitialSpecialLevel
+                                                                            : Const::AnalyticsInterstitialNormalLevel,
+                                                                        order),
+                                                          true);
+            },
+            nullptr, nullptr);
+    }
     model.ResetPuzzleByItem();
-    model.CurrentResetInterval = services::ParameterService::I().GetParam(Const::ResetAdSpanSecond);
+    model.CurrentResetInterval = parameters.GetParam(Const::ResetAdSpanSecond);
+    SendStageEvent(Const::AnalyticsResetNormalLevel, Const::AnalyticsResetSpecialLevel);
     UpdateAllPuzzleStatus();
+    CompleteFingerTutorial();
+}
+
+void TessaryPresenter::AddContainerItemByAd()
+{
+    const bool special = _tessaryModel->PuzzleDto().IsSpecialStage();
+    const int order = _tessaryModel->PuzzleDto().CurrentOrder();
+    engine::Life life = LifeOf();
+    services::AdService::I().ShowRewardVideoAd(
+        [this, life, special, order]
+        {
+            if (!life->Alive || !_tessaryModel)
+            {
+                return;
+            }
+            TessaryModel& model = *_tessaryModel;
+            model.CurrentAddContainerItemRemainCount.SetValue(
+                model.CurrentAddContainerItemRemainCount.Value() +
+                services::ParameterService::I().GetIntParam(Const::AddContainerItemCountAtOnce));
+            Haptic(framework::HapticTimingType::OnUseAddContainer);
+            services::AnalyticsService& analytics = services::AnalyticsService::I();
+            analytics.SendEvent(Const::AnalyticsAddContainerReward, false);
+            analytics.SendEvent(Const::Format(special ? Const::AnalyticsAddContainerAddSpecialLevel
+                                                      : Const::AnalyticsAddContainerAddNormalLevel,
+                                              order),
+                                true);
+        },
+        nullptr, nullptr);
 }
 
 void TessaryPresenter::AddContainer()
@@ -661,14 +790,19 @@ void TessaryPresenter::AddContainer()
     {
         return;
     }
-    if (model.CurrentAddContainerItemRemainCount.Value() <= 0)
-    {
-        return;
-    }
     StagePositionView* stage = model.PuzzleDto().StagePositionView();
     if (!stage || !stage->AddedContainerView())
     {
+        // The template has no extra container: there is nothing to add, and no item is spent on it.
         return;
+    }
+    if (model.CurrentAddContainerItemRemainCount.Value() <= 0)
+    {
+        AddContainerItemByAd();
+        if (!_tessaryModel || model.CurrentAddContainerItemRemainCount.Value() <= 0)
+        {
+            return;
+        }
     }
     RevertPickingPiece();
     PieceContainerView* view = stage->AddPieceContainer();
@@ -688,17 +822,17 @@ void TessaryPresenter::AddContainer()
     view->Model()->SetMaxPieceCount(model.CurrentAddedContainerCount);
     view->PlayShowEffect(model.CurrentAddedContainerCount);
     model.CurrentAddContainerItemRemainCount.SetValue(model.CurrentAddContainerItemRemainCount.Value() - 1);
+    Haptic(framework::HapticTimingType::OnUseAddContainer);
+    SendStageEvent(Const::AnalyticsAddContainerNormalLevel, Const::AnalyticsAddContainerSpecialLevel);
     if (model.IsAddContainerGuideStage)
     {
         services::PlayerService::I().ActivateAddContainerGuideFlag();
-        if (TessaryRootView* root = _rootView.Get())
-        {
-            root->DeactivateAddContainerGuide();
-        }
+        DeactivateAddContainerGuide();
     }
     // The re-layout snapped every piece, so a landing that would have shown a completed container never
     // comes; the status update shows it instead.
     UpdateAllPuzzleStatus();
+    CompleteFingerTutorial();
 }
 
 // --- buttons ---
@@ -728,9 +862,15 @@ void TessaryPresenter::SetupRevertItem()
         button->OnClick().Subscribe(*this,
                                     [this]
                                     {
+                                        if (_isGameClear)
+                                        {
+                                            return;
+                                        }
+                                        PlayButtonSe();
                                         TessaryModel& now = *_tessaryModel;
                                         if (now.CurrentRevertItemRemainCount.Value() <= 0)
                                         {
+                                            AddRevertItemByAd();
                                             return;
                                         }
                                         if (now.CacheOrderCount() > 0)
@@ -741,6 +881,37 @@ void TessaryPresenter::SetupRevertItem()
     }
     model.CurrentRevertItemRemainCount.SetValue(
         services::ParameterService::I().GetIntParam(Const::RevertItemCountDefault));
+}
+
+void TessaryPresenter::AddRevertItemByAd()
+{
+    if (!_tessaryModel || _isGameClear)
+    {
+        return;
+    }
+    const bool special = _tessaryModel->PuzzleDto().IsSpecialStage();
+    const int order = _tessaryModel->PuzzleDto().CurrentOrder();
+    engine::Life life = LifeOf();
+    services::AdService::I().ShowRewardVideoAd(
+        [this, life, special, order]
+        {
+            if (!life->Alive || !_tessaryModel)
+            {
+                return;
+            }
+            TessaryModel& model = *_tessaryModel;
+            model.CurrentRevertItemRemainCount.SetValue(
+                model.CurrentRevertItemRemainCount.Value() +
+                services::ParameterService::I().GetIntParam(Const::RevertItemCountOnAd));
+            Haptic(framework::HapticTimingType::OnUseRevert);
+            services::AnalyticsService& analytics = services::AnalyticsService::I();
+            analytics.SendEvent(Const::AnalyticsRevertReward, false);
+            analytics.SendEvent(
+                Const::Format(special ? Const::AnalyticsRevertAddSpecialLevel : Const::AnalyticsRevertAddNormalLevel,
+                              order),
+                true);
+        },
+        nullptr, nullptr);
 }
 
 void TessaryPresenter::SetupAddContainer()
@@ -757,7 +928,8 @@ void TessaryPresenter::SetupAddContainer()
                 return;
             }
             engine::Button* button = view->AddContainerItemButton();
-            if (_tessaryModel->IsReachedMaxAddContainer())
+            // A template without an extra container has nothing to add.
+            if (_tessaryModel->IsReachedMaxAddContainer() || !AddedContainerView())
             {
                 if (button)
                 {
@@ -783,6 +955,11 @@ void TessaryPresenter::SetupAddContainer()
         button->OnClick().Subscribe(*this,
                                     [this]
                                     {
+                                        if (_isGameClear)
+                                        {
+                                            return;
+                                        }
+                                        PlayButtonSe();
                                         if (!_tessaryModel->IsReachedMaxAddContainer())
                                         {
                                             AddContainer();
@@ -807,6 +984,11 @@ void TessaryPresenter::SetupReset()
         button->OnClick().Subscribe(*this,
                                     [this]
                                     {
+                                        if (_isGameClear)
+                                        {
+                                            return;
+                                        }
+                                        PlayButtonSe();
                                         TessaryModel& model = *_tessaryModel;
                                         if (model.CacheOrderCount() > 0)
                                         {
@@ -833,20 +1015,256 @@ void TessaryPresenter::SetHomeButton()
         return;
     }
     button->Object().SetActive(!_tessaryModel->PuzzleDto().IsSpecialStage());
-    button->OnClick().Subscribe(*this, [this] { MoveToHome(); });
+    button->OnClick().Subscribe(*this,
+                                [this]
+                                {
+                                    if (_isGameClear)
+                                    {
+                                        return;
+                                    }
+                                    PlayButtonSe();
+                                    MoveToHome();
+                                });
 }
 
 void TessaryPresenter::SetBackToNormalLevelButton()
 {
-    if (engine::Button* button = _rootView ? _rootView->BackToNormalStageButton() : nullptr)
+    engine::Button* button = _rootView ? _rootView->BackToNormalStageButton() : nullptr;
+    if (!button)
     {
-        button->Object().SetActive(_tessaryModel->PuzzleDto().IsSpecialStage());
+        return;
+    }
+    button->Object().SetActive(_tessaryModel->PuzzleDto().IsSpecialStage());
+    button->OnClick().Subscribe(*this,
+                                [this]
+                                {
+                                    if (_isGameClear || !_tessaryModel->PuzzleDto().IsSpecialStage())
+                                    {
+                                        return;
+                                    }
+                                    engine::Routines::Start(*this, BackToNormalLevelAsync());
+                                });
+}
+
+engine::Task<> TessaryPresenter::BackToNormalLevelAsync()
+{
+    try
+    {
+        PlayButtonSe();
+        framework::LKPopupManager* popups = framework::LKPopupManager::I();
+        framework::BasePopup* popup =
+            popups ? popups->Create<framework::BasePopup>(framework::Popup::AskGoToHomePopup) : nullptr;
+        if (!popup)
+        {
+            framework::LKDebug::LogError("[TessaryPresenter] the popup asking to leave the special stage is missing");
+            co_return;
+        }
+        services::WordService& words = services::WordService::I();
+        const std::string description = words.GetWord(Const::AskExitSpecialLevelDescription);
+        const std::string confirm = words.GetWord(Const::AskExitSpecialLevelConfirm);
+        if (const AskGoToHomePopupInit& init = AskGoToHomeInit())
+        {
+            init(*popup, description, confirm);
+        }
+        else
+        {
+            popup->Init();
+        }
+        // Plain pointers in the waits: the flags live in this routine's frame, which outlives them.
+        bool confirmed = false;
+        bool hidden = false;
+        bool* confirmedFlag = &confirmed;
+        bool* hiddenFlag = &hidden;
+        engine::Ref<framework::BasePopup> asked(popup);
+        popup->YesEvent = [confirmedFlag, asked]
+        {
+            *confirmedFlag = true;
+            if (framework::BasePopup* open = asked.Get())
+            {
+                open->Hide();
+            }
+        };
+        popup->OnHide().Subscribe(*this, [hiddenFlag](engine::Unit) { *hiddenFlag = true; });
+        popup->Show();
+        co_await engine::WaitUntil([hiddenFlag] { return *hiddenFlag; });
+        if (confirmed)
+        {
+            services::PlayerService::I().SetSpecialLevelFlag(false);
+            if (engine::Scene* scene = engine::World::I().ActiveScene())
+            {
+                engine::World::I().LoadScene(scene->Name());
+            }
+        }
+    }
+    catch (const std::exception& error)
+    {
+        framework::LKDebug::LogError(std::string("[TessaryPresenter] leaving the special stage failed: ") +
+                                     error.what());
     }
 }
 
 void TessaryPresenter::MoveToHome()
 {
+    if (_isGameClear)
+    {
+        return;
+    }
     engine::World::I().LoadScene(std::string(framework::GlobalSceneName::Home));
+}
+
+// --- guide and tutorials ---
+
+void TessaryPresenter::SetupAddContainerGuide()
+{
+    if (!_tessaryModel)
+    {
+        return;
+    }
+    services::ParameterService& parameters = services::ParameterService::I();
+    const float idleStart = parameters.GetParam(Const::AddContainerGuideDelay);
+    const float noMoveStart = parameters.GetParam(Const::AddContainerGuideNoMoveSecond);
+    auto idle = std::make_shared<float>(idleStart);
+    auto noMove = std::make_shared<float>(noMoveStart);
+    auto idleDone = std::make_shared<bool>(false);
+    auto noMoveDone = std::make_shared<bool>(false);
+    _tessaryModel->OnMovedPiece.AsObservable().Subscribe(*this, [noMove, noMoveStart](engine::Unit)
+                                                         { *noMove = noMoveStart; });
+    engine::Streams::EveryFrame().Subscribe(
+        *this,
+        [this, idle, noMove, idleDone, noMoveDone, idleStart, noMoveStart]
+        {
+            TessaryRootView* root = _rootView.Get();
+            if (!root || !StageResultIsNone())
+            {
+                return;
+            }
+            const float delta = engine::Time::DeltaTime();
+            const bool showing = root->ActivtingAddContainerGuide();
+            if (!*idleDone)
+            {
+                *idle -= delta;
+                if (showing || framework::LKInput::GetMouseButton(0))
+                {
+                    *idle = idleStart;
+                }
+                else if (*idle <= 0 && !services::PlayerService::I().IsGuidedAddContainer())
+                {
+                    root->ActivateAddContainerGuide();
+                    *idleDone = true;
+                    return;
+                }
+            }
+            if (!*noMoveDone)
+            {
+                *noMove -= delta;
+                if (root->ActivtingAddContainerGuide())
+                {
+                    *noMove = noMoveStart;
+                }
+                else if (*noMove <= 0 && !services::PlayerService::I().IsGuidedAddContainer())
+                {
+                    root->ActivateAddContainerGuide();
+                    *noMoveDone = true;
+                }
+            }
+        });
+}
+
+void TessaryPresenter::DeactivateAddContainerGuide()
+{
+    if (TessaryRootView* root = _rootView.Get())
+    {
+        root->DeactivateAddContainerGuide();
+    }
+}
+
+void TessaryPresenter::SetupTutorials(int normalStageId, bool isSpecialStage)
+{
+    if (!_tessaryModel)
+    {
+        return;
+    }
+    StagePositionView* stage = _tessaryModel->PuzzleDto().StagePositionView();
+    const std::vector<PieceContainerView*> containers =
+        stage ? stage->AllContainers() : std::vector<PieceContainerView*>{};
+    TutorialView* tutorial = _rootView ? _rootView->TutorialView() : nullptr;
+    services::ParameterService& parameters = services::ParameterService::I();
+
+    const std::vector<data::game::FingerTutorialStepDTO> steps =
+        services::FingerTutorialService::I().GetSteps(normalStageId, isSpecialStage);
+    if (!steps.empty())
+    {
+        if (const engine::Template* source = TemplateReferences().FingerTutorial)
+        {
+            engine::SceneObject& made = engine::Resources::Instantiate(*source, &Object());
+            _fingerTutorial = made.GetComponent<FingerTutorial>();
+        }
+        else
+        {
+            framework::LKDebug::LogError("[TessaryPresenter] the finger tutorial template is missing");
+        }
+        if (FingerTutorial* finger = _fingerTutorial.Get())
+        {
+            finger->Setup(containers, steps, parameters.GetParam(Const::FingerTutorialGrayoutEnabled) != 0,
+                          parameters.GetParam(Const::FingerTutorialGrayoutIntensity));
+        }
+    }
+    if (tutorial && parameters.GetParam(Const::TutorialDisplayStageOrderLimit) >= static_cast<float>(normalStageId))
+    {
+        tutorial->ActivatePermanentTutorial(normalStageId == 1 ? TutorialType::Tutorial01 : TutorialType::Tutorial02);
+    }
+    if (tutorial)
+    {
+        engine::Ref<TutorialView> overlay(tutorial);
+        std::vector<engine::Ref<PieceContainerView>> refs(containers.begin(), containers.end());
+        const auto makeIcons = [overlay, refs]
+        {
+            std::vector<PieceContainerView*> views;
+            for (const auto& ref : refs)
+            {
+                if (PieceContainerView* view = ref.Get())
+                {
+                    views.push_back(view);
+                }
+            }
+            if (TutorialView* target = overlay.Get())
+            {
+                target->SetupTutorialIcons(views);
+            }
+        };
+        FingerTutorial* finger = _fingerTutorial.Get();
+        if (finger && !finger->IsCompleted())
+        {
+            finger->OnCompleteAsObservable().First().Subscribe(*this, [makeIcons](engine::Unit) { makeIcons(); });
+        }
+        else
+        {
+            makeIcons();
+        }
+    }
+    if (static_cast<float>(normalStageId) <= parameters.GetParam(Const::TutorialEnableIconsLimitOrder))
+    {
+        if (InGameInputManager* input = InGameInputManager::Instance())
+        {
+            input->OnInputTouchPieceContainer().Subscribe(
+                *this,
+                [this](IPieceContainerModel* touched)
+                {
+                    engine::Ref<PieceContainerView> view(touched ? touched->View() : nullptr);
+                    engine::Routines::Start(*this, UpdateIconsNextFrame(view));
+                });
+        }
+    }
+}
+
+engine::Task<> TessaryPresenter::UpdateIconsNextFrame(engine::Ref<PieceContainerView> touched)
+{
+    co_await engine::NextFrame{};
+    TutorialView* tutorial = _rootView ? _rootView->TutorialView() : nullptr;
+    if (tutorial && _tessaryModel)
+    {
+        tutorial->UpdateCorrectIcons(touched.Get(), _tessaryModel->PickingPiece.get());
+    }
 }
 
 } // namespace puzzle

@@ -3,15 +3,25 @@
 // to animate. Rule decisions are taken on the model at the touch; the views land later and report it.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "framework/ResultType.h"
+
+namespace framework
+{
+class BasePopup;
+} // namespace framework
 
 namespace puzzle
 {
 
+class FingerTutorial;
 class IPieceContainerModel;
 class IPieceModel;
 class PieceContainerModel;
@@ -31,12 +41,34 @@ public:
     // Scene-set: the stage's root view.
     void SetRootView(TessaryRootView* rootView);
 
-    // Once per stage, after the stage template, the camera and its fit are ready.
-    void Setup(std::shared_ptr<const PuzzleDTO> dto);
+    // Once per stage, after the stage template, the camera and its fit are ready. A description the board
+    // cannot be built from (see PuzzleDTO::Validate) logs an error, builds nothing and gives false, so that
+    // the caller can pick another stage.
+    bool Setup(std::shared_ptr<const PuzzleDTO> dto);
     // Null before Setup.
     TessaryModel* Model() const { return _tessaryModel.get(); }
     TessaryRootView* View() const { return _rootView.Get(); }
+    // The attempt has ended: set once the stage is solved, never cleared. Touches, the item buttons and the
+    // home and back buttons do nothing from then on; the scene's own buttons ask here as well.
     bool IsGameClear() const { return _isGameClear; }
+
+    // The in-game flow's view of how the attempt ended; the add-container guide counts down only while it
+    // is None. Without one, only the clear state counts.
+    void SetStageResultSource(std::function<framework::ResultType()> source) { _stageResult = std::move(source); }
+    // Fills the popup that asks whether to leave a special stage, with its question and its yes caption;
+    // the popup class belongs to the in-game scene, which registers this. Without one, the popup opens as
+    // its template is.
+    using AskGoToHomePopupInit =
+        std::function<void(framework::BasePopup&, const std::string& description, const std::string& confirm)>;
+    static void SetAskGoToHomePopupInit(AskGoToHomePopupInit init);
+
+    // After Setup: the finger tutorial, the permanent text and the hint icons of the stage.
+    void SetupTutorials(int normalStageId, bool isSpecialStage);
+    // On guide stages: the two countdowns that show the add-container guide once each.
+    void SetupAddContainerGuide();
+    void DeactivateAddContainerGuide();
+    // Null on stages without one.
+    FingerTutorial* CurrentFingerTutorial() const { return _fingerTutorial.Get(); }
 
     void UpdateSkin(int skinId);
     void OpenAllHiddenPieces();
@@ -68,6 +100,8 @@ public:
     void SetupReset();
     void SetHomeButton();
     void SetBackToNormalLevelButton();
+    // Asks the advertisement service for a reward video that refills the undo uses.
+    void AddRevertItemByAd();
     void MoveToHome();
 
     void OnFrame() override;
@@ -81,10 +115,21 @@ private:
     // The stick distance of a piece carried by the finger.
     float StickDistance() const;
     PieceContainerView* AddedContainerView() const;
+    // Every button's click sound.
+    static void PlayButtonSe();
+    void SendStageEvent(std::string_view normal, std::string_view special) const;
+    void AddContainerItemByAd();
+    // An item changed the board under a running finger tutorial: its script no longer fits, so it ends.
+    void CompleteFingerTutorial();
+    bool StageResultIsNone() const;
+    engine::Task<> BackToNormalLevelAsync();
+    engine::Task<> UpdateIconsNextFrame(engine::Ref<PieceContainerView> touched);
 
     engine::Ref<TessaryRootView> _rootView;
     std::unique_ptr<TessaryModel> _tessaryModel;
     bool _isGameClear = false;
+    std::function<framework::ResultType()> _stageResult;
+    engine::Ref<FingerTutorial> _fingerTutorial;
 };
 
 } // namespace puzzle

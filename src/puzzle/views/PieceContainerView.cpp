@@ -7,6 +7,8 @@
 #include "engine/motion/Tweens.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/managers/LKAudioManager.h"
+#include "framework/managers/LKVibrateManager.h"
 #include "puzzle/Const.h"
 #include "puzzle/Layers.h"
 #include "puzzle/Tuning.h"
@@ -189,14 +191,29 @@ void PieceContainerView::SetClearEffectsActive(bool active)
     const float delay = active ? Tuning().ContainerWaitingForConfettiTime : 0.0f;
     _clearEffectTween.Kill();
     engine::Ref<engine::SceneObject> target(effects);
-    _clearEffectTween = engine::Tweens::DelayedCall(*this, delay,
-                                                    [target, active]
-                                                    {
-                                                        if (engine::SceneObject* object = target.Get())
-                                                        {
-                                                            object->SetActive(active);
-                                                        }
-                                                    });
+    _clearEffectTween =
+        engine::Tweens::DelayedCall(*this, delay,
+                                    [target, active]
+                                    {
+                                        engine::SceneObject* object = target.Get();
+                                        if (!object)
+                                        {
+                                            return;
+                                        }
+                                        object->SetActive(active);
+                                        if (!active)
+                                        {
+                                            return;
+                                        }
+                                        if (framework::LKVibrateManager* vibrate = framework::LKVibrateManager::I())
+                                        {
+                                            vibrate->PlayHaptic(framework::HapticTimingType::OnPieceContainerClear);
+                                        }
+                                        if (framework::LKAudioManager* audio = framework::LKAudioManager::I())
+                                        {
+                                            audio->PlayPieceContainerClearSe();
+                                        }
+                                    });
 }
 
 void PieceContainerView::PlayShowEffect(int depth)

@@ -7,10 +7,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "framework/LKDebug.h"
+#include "framework/managers/LKAudioManager.h"
+#include "framework/managers/LKVibrateManager.h"
 #include "puzzle/Const.h"
 #include "puzzle/Tuning.h"
 #include "puzzle/views/PieceContainerView.h"
 #include "puzzle/views/PieceSkinView.h"
+#include "services/SkinService.h"
 
 namespace puzzle
 {
@@ -39,6 +42,13 @@ glm::vec3 UpFor(glm::vec3 direction)
     }
     return up;
 }
+void Haptic(framework::HapticTimingType type)
+{
+    if (framework::LKVibrateManager* vibrate = framework::LKVibrateManager::I())
+    {
+        vibrate->PlayHaptic(type);
+    }
+}
 } // namespace
 
 void PieceView::SetParts(const Parts& parts)
@@ -55,9 +65,16 @@ bool PieceView::IsMoving() const
 
 const engine::Template* PieceView::LoadSkinPieceTemplate(int skinId, int pieceId)
 {
-    // The skin's own name for the piece comes from the skin service when the master lists one; every name it
-    // gives follows the same pattern in this build.
-    const std::string name = DefaultSkinPieceName(skinId, pieceId);
+    // The skin's own name for the piece when the master lists one, else the usual pattern.
+    std::string name;
+    if (const std::optional<data::game::SkinPieceDTO> row = services::SkinService::I().GetSkinPiece(skinId, pieceId))
+    {
+        name = row->Name;
+    }
+    if (name.empty())
+    {
+        name = DefaultSkinPieceName(skinId, pieceId);
+    }
     if (const engine::Template* found = FindSkinTemplate(name))
     {
         return found;
@@ -168,6 +185,16 @@ void PieceView::PickFromContainer(PieceContainerView* currentContainer, bool wit
         lift.Play();
         _moveTween = lift;
     }
+    _soundDelayTween =
+        engine::Tweens::DelayedCall(*this, Tuning().PickUpPieceSEDelay,
+                                    []
+                                    {
+                                        Haptic(framework::HapticTimingType::OnPickPiece);
+                                        if (framework::LKAudioManager* audio = framework::LKAudioManager::I())
+                                        {
+                                            audio->PlayPickSe();
+                                        }
+                                    });
 }
 
 void PieceView::PutToContainerDelayed(float delay, PieceContainerView* src, PieceContainerView* dest, int index)
@@ -233,6 +260,15 @@ void PieceView::PutToContainer(PieceContainerView* src, PieceContainerView* dest
             UpdateCurrentContainer(container);
             const ParameterData& now = Tuning();
             container->AlignContainPieces(now.PutPiecePushPieceDuration, now.PutPiecePushPieceEase);
+            engine::Tweens::DelayedCall(*this, now.PutPieceSEDelay,
+                                        []
+                                        {
+                                            if (framework::LKAudioManager* audio = framework::LKAudioManager::I())
+                                            {
+                                                audio->PlayPutSe();
+                                            }
+                                            Haptic(framework::HapticTimingType::OnPutPiece);
+                                        });
         });
 
     // With the top-push rule the drop always ends in the top slot; the others have sunk by one.

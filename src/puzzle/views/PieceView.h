@@ -101,6 +101,7 @@ private:
     engine::TweenHandle _alignTween;
     engine::TweenHandle _moveDelayTween;
     engine::TweenHandle _hiddenTween;
+    engine::TweenHandle _soundDelayTween;
     bool _isPickingUp = false;
     engine::Ref<PieceSkinView> _skin;
 };

@@ -81,20 +81,22 @@ void TessaryRootView::SetupAddContainerGuide()
 
 void TessaryRootView::ActivateAddContainerGuide()
 {
+    // Each showing has its own minimum time: the check of an earlier showing ends here.
+    _addContainerGuideCheck.Dispose();
     auto minimum = std::make_shared<float>(AddContainerGuideMinimumSeconds);
-    engine::Streams::EveryFrame().Subscribe(*this,
-                                            [this, minimum]
-                                            {
-                                                if (*minimum > 0)
-                                                {
-                                                    *minimum -= engine::Time::DeltaTime();
-                                                    return;
-                                                }
-                                                if (framework::LKInput::GetMouseButton(0))
-                                                {
-                                                    DeactivateAddContainerGuide();
-                                                }
-                                            });
+    _addContainerGuideCheck = engine::Streams::EveryFrame().Subscribe(*this,
+                                                                      [this, minimum]
+                                                                      {
+                                                                          if (*minimum > 0)
+                                                                          {
+                                                                              *minimum -= engine::Time::DeltaTime();
+                                                                              return;
+                                                                          }
+                                                                          if (framework::LKInput::GetMouseButton(0))
+                                                                          {
+                                                                              DeactivateAddContainerGuide();
+                                                                          }
+                                                                      });
     _guidingAddContainerTween.Kill();
     if (engine::UiRect* guide = _addContainerGuideImage.Get())
     {
@@ -112,12 +114,19 @@ void TessaryRootView::ActivateAddContainerGuide()
 
 void TessaryRootView::DeactivateAddContainerGuide()
 {
-    _guidingAddContainerTween.Complete();
+    // An endless pulse has no end to jump to: it stops, and the image gets its own size back.
+    _guidingAddContainerTween.Kill();
     if (engine::UiRect* guide = _addContainerGuideImage.Get())
     {
+        guide->GetTransform().SetLocalScale(_addContainerGuideImageScaleCache);
         guide->Object().SetActive(false);
     }
     _activtingAddContainerGuide = false;
+}
+
+bool TessaryRootView::AddContainerGuidePulsing() const
+{
+    return _guidingAddContainerTween.IsActive();
 }
 
 } // namespace puzzle

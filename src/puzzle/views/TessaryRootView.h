@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/async/Stream.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -82,6 +83,7 @@ public:
     // hides it again.
     void ActivateAddContainerGuide();
     void DeactivateAddContainerGuide();
+    bool AddContainerGuidePulsing() const;
 
 private:
     std::unique_ptr<TessaryViewModel> _model = std::make_unique<TessaryViewModel>();
@@ -96,6 +98,8 @@ private:
     engine::Ref<engine::UiRect> _addContainerItemAdPop;
     engine::Ref<engine::UiRect> _addContainerGuideImage;
     engine::Tween _guidingAddContainerTween;
+    // The current showing's check for a press after its minimum time.
+    engine::Subscription _addContainerGuideCheck;
     glm::vec3 _addContainerGuideImageScaleCache{1};
     bool _activtingAddContainerGuide = false;
     engine::Ref<engine::Button> _resetItemButton;

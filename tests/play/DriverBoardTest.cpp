@@ -1,0 +1,26 @@
+// The driver's board report and container taps outside a stage: the boot scene has no board.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "support/Driver.h"
+
+TEST(DriverBoard, OutsideAStageTheBoardIsNullAndNoContainerCanBeTapped)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("tessary-board-" + std::to_string(::getpid()));
+    {
+        testing_support::Driver driver({"--data-dir", (folder / "data").string(), "--size", "640x1136"});
+        ASSERT_TRUE(driver.Started()) << driver.Error();
+        driver.Frames(5);
+        const nlohmann::json state = driver.Execute("state");
+        ASSERT_TRUE(state.contains("board"));
+        EXPECT_TRUE(state["board"].is_null());
+        EXPECT_FALSE(driver.Execute("tap container 0")["ok"].get<bool>());
+        EXPECT_FALSE(driver.Execute("tap container -1")["ok"].get<bool>());
+        EXPECT_FALSE(driver.Execute("tap container x")["ok"].get<bool>());
+    }
+    std::filesystem::remove_all(folder);
+}
