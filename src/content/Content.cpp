@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/InGameTemplates.h"
 #include "content/PieceTemplates.h"
 #include "content/Popups.h"
 #include "content/Scenes.h"
@@ -14,7 +15,9 @@ void RegisterAll()
     RegisterPopupTemplates();
     RegisterPieceTemplates();
     RegisterStageTemplates();
+    RegisterInGameTemplates();
     engine::World::I().RegisterScene("Loading", BuildLoadingScene);
+    engine::World::I().RegisterScene("InGame", BuildInGameScene);
 }
 
 } // namespace content

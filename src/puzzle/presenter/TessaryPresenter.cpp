@@ -844,6 +844,24 @@ void TessaryPresenter::SetBackToNormalLevelButton()
     }
 }
 
+void TessaryPresenter::SetupTutorials(int, bool) {}
+
+void TessaryPresenter::SetupAddContainerGuide()
+{
+    if (TessaryRootView* root = _rootView.Get())
+    {
+        root->SetupAddContainerGuide();
+    }
+}
+
+void TessaryPresenter::DeactivateAddContainerGuide()
+{
+    if (TessaryRootView* root = _rootView.Get())
+    {
+        root->DeactivateAddContainerGuide();
+    }
+}
+
 void TessaryPresenter::MoveToHome()
 {
     engine::World::I().LoadScene(std::string(framework::GlobalSceneName::Home));

@@ -40,6 +40,13 @@ public:
 
     void UpdateSkin(int skinId);
     void OpenAllHiddenPieces();
+
+    // The in-game flow's calls after Setup. `normalStageId` is the player's normal stage number, also on a
+    // special stage.
+    void SetupTutorials(int normalStageId, bool isSpecialStage);
+    // On guide stages: the guide starts hidden.
+    void SetupAddContainerGuide();
+    void DeactivateAddContainerGuide();
     void OnTouchPieceContainer(IPieceContainerModel* container);
 
     // The rules.
