@@ -159,10 +159,11 @@ Header MakeHeader(engine::SceneObject& safeArea)
     auto place = [&](const std::string& name, std::string_view icon, float x, uint32_t face, uint32_t lip)
     {
         engine::Button& button = MakeIconButton(buttons.Object(), name, icon, {kButton, kButton}, face, lip);
-        RectOf(button).Pin({x < 0 ? 0.0f : 1.0f, 0.5f}, {kButton, kButton}, {x, 0});
+        RectOf(button).Pin({x < 0 ? 1.0f : 0.0f, 0.5f}, {kButton, kButton}, {x, 0});
         return &button;
     };
-    const float near = 20 + kButton / 2;
+    // Edge offsets: the outer buttons 20 units in from the screen's sides.
+    const float near = 20;
     const float far = near + kButton + 14;
     header.Home = place("HomeButton", "home", near, Theme::ButtonBlue, Theme::ButtonBlueLip);
     header.Back = place("BackToNormalStageButton", "back", near, Theme::ButtonBlue, Theme::ButtonBlueLip);
@@ -236,7 +237,7 @@ ItemBar MakeItemBar(engine::SceneObject& safeArea)
     // The skip waits at the far left until the stage has been retried often enough.
     engine::Button& skip =
         MakeIconButton(band.Object(), "skipBtn", "skip", {kButton, kButton}, Theme::ButtonGreen, Theme::ButtonGreenLip);
-    RectOf(skip).Pin({0, 0.5f}, {kButton, kButton}, {20 + kButton / 2, 0});
+    RectOf(skip).Pin({0, 0.5f}, {kButton, kButton}, {20, 0});
     MakeVideoBadge(skip.Object(), "VideoBadge");
     skip.Object().SetActive(false);
     bar.Skip = &skip;
@@ -247,10 +248,12 @@ engine::SceneObject& MakeCameraRig(engine::World& world)
 {
     engine::SceneObject& cameraObject = world.CreateObject("Main Camera");
     auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.FieldOfView = 40;
     camera.Background = engine::Rgb(Theme::SkyBottom);
     cameraObject.AddComponent<puzzle::CameraBrain>();
+    // The sky is sized for the widest lens that camera fitting may choose.
+    camera.FieldOfView = 100;
     MakeBackdrop(cameraObject, Theme::SkyTop, Theme::SkyBottom);
+    camera.FieldOfView = 40;
 
     engine::SceneObject& playingObject = world.CreateObject("PlayingCamera");
     playingObject.AddComponent<puzzle::VirtualCamera>().Priority = 20;

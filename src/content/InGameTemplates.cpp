@@ -31,7 +31,7 @@ engine::Image& MakeIcon(engine::SceneObject& parent, std::string_view icon, floa
 engine::UiRect& MakeBadge(engine::SceneObject& button, const std::string& name, uint32_t color)
 {
     engine::UiRect& badge = engine::UiRect::Create(button, name);
-    badge.Pin({1, 1}, {46, 46}, {-6, -6});
+    badge.Pin({1, 1}, {46, 46}, {12, 12});
     auto& disc = badge.Object().AddComponent<engine::RoundedRect>();
     disc.Radius = 23;
     disc.Color = engine::Rgb(color);

@@ -51,10 +51,10 @@ protected:
     }
 
     // Starts the game on the stage scene; the options are the game's own.
-    void Open()
+    void Open(const std::string& size = "640x1136")
     {
         _driver = std::make_unique<testing_support::Driver>(std::vector<std::string>{
-            "--data-dir", _environment.DataDir().string(), "--size", "640x1136", "--scene", "InGame"});
+            "--data-dir", _environment.DataDir().string(), "--size", size, "--scene", "InGame"});
         ASSERT_TRUE(_driver->Started()) << _driver->Error();
         _driver->Frames(30);
     }
@@ -162,7 +162,7 @@ protected:
     void Solve()
     {
         const int capacity = Tessary()->Model()->PieceContainers.at(0)->MaxPieceCount();
-        for (int moves = 0; moves < 60 && !Tessary()->IsGameClear(); ++moves)
+        for (int moves = 0; moves < 200 && !Tessary()->IsGameClear(); ++moves)
         {
             const std::optional<std::pair<int, int>> move = NextMove(Read(), capacity);
             ASSERT_TRUE(move) << "the board has no solution";
@@ -232,6 +232,187 @@ TEST_F(InGameScene, StageOneIsSolvedByTapsAndNextReachesStageTwo)
     Screenshot("stage2");
     EXPECT_EQ(_driver->State()["errors"], 0) << _environment.AllErrors();
     EXPECT_EQ(_environment.Events("analytics").size() > 0, true);
+}
+
+// The header arrives at stage 6; on a stage past it every control stays off the lanes, on the shortest and
+// the tallest screens too, and the invisible ones of an early stage take no presses.
+class InGameSceneOnScreen : public InGameScene, public ::testing::WithParamInterface<std::string>
+{
+};
+
+TEST_P(InGameSceneOnScreen, TheHeaderShowsTheLevelAndNoControlCoversALane)
+{
+    for (int i = 1; i < 24; ++i)
+    {
+        services::PlayerService::I().InCreaseCurrentStageNum();
+    }
+    {
+        const std::string size = GetParam();
+        Open(size);
+        ASSERT_NE(Tessary()->Model(), nullptr);
+        EXPECT_TRUE(Shows("LEVEL\n24"));
+        Screenshot("stage24-" + size);
+        std::set<std::string> names;
+        for (const testing_support::Driver::Control& control : _driver->Controls())
+        {
+            names.insert(control.Name);
+            for (size_t c = 0; c < Tessary()->Model()->PieceContainers.size(); ++c)
+            {
+                const puzzle::PieceContainerView* view = Tessary()->Model()->PieceContainers[c]->View();
+                if (!view->Object().ActiveInHierarchy())
+                {
+                    continue;
+                }
+                for (float y : {0.0f, 1.0f, 2.0f, 3.0f, 4.0f})
+                {
+                    const glm::vec3 seat =
+                        engine::Camera::Main()->WorldToScreenPoint(view->GetTransform().TransformPoint({0, y, -0.3f}));
+                    EXPECT_FALSE(control.Bounds.Contains({seat.x, seat.y}))
+                        << control.Name << " covers container " << c;
+                }
+            }
+        }
+        for (const char* name : {"HomeButton", "skinBtn", "retryBtn", "settingButton", "ResetItemButton",
+                                 "RevertItemButton", "AddContainerItemButton"})
+        {
+            EXPECT_TRUE(names.contains(name)) << name;
+        }
+    }
+}
+
+// From 3:4 to 9:21.
+INSTANTIATE_TEST_SUITE_P(Screens, InGameSceneOnScreen, ::testing::Values("768x1024", "640x1136", "540x1260"));
+
+TEST_F(InGameScene, AnEarlyStageHidesTheHeaderAndItsButtonsTakeNoPresses)
+{
+    Open();
+    for (const testing_support::Driver::Control& control : _driver->Controls())
+    {
+        EXPECT_NE(control.Name, "retryBtn");
+        EXPECT_NE(control.Name, "HomeButton");
+    }
+    // A tap where the retry button sits reaches nothing.
+    _driver->TapAt(640 - 20 - 96 - 14 - 48, 75);
+    _driver->Frames(5);
+    EXPECT_EQ(services::StageService::I().RetryCount, 0);
+}
+
+// An attempt ends once: a second clear, and the stage's buttons between the clear and its popup, change
+// nothing.
+TEST_F(InGameScene, ASecondClearAndTheButtonsAfterTheClearChangeNothing)
+{
+    for (int i = 1; i < 24; ++i)
+    {
+        services::PlayerService::I().InCreaseCurrentStageNum();
+    }
+    Open();
+    const std::vector<testing_support::Driver::Control> before = _driver->Controls();
+    engine::MessageBroker::Default().Publish(std::string(framework::GlobalEventName::Clear));
+    engine::MessageBroker::Default().Publish(std::string(framework::GlobalEventName::Clear));
+    EXPECT_EQ(services::PlayerService::I().CurrentStageNum(), 25);
+    for (const testing_support::Driver::Control& control : before)
+    {
+        _driver->TapAt(control.Bounds.Center().x, control.Bounds.Center().y);
+    }
+    _driver->Frames(2);
+    EXPECT_EQ(_driver->State()["scenes"], nlohmann::json::array({"InGame"}));
+    EXPECT_EQ(services::PlayerService::I().CurrentStageNum(), 25);
+    EXPECT_EQ(services::StageService::I().RetryCount, 0);
+    ASSERT_TRUE(WaitForClearPopup());
+    engine::MessageBroker::Default().Publish(std::string(framework::GlobalEventName::Clear));
+    EXPECT_EQ(PopupCount(), 1);
+    int clears = 0;
+    for (const std::string& name : _environment.Events("analytics"))
+    {
+        clears += name == "DebugClear:0024" ? 1 : 0;
+    }
+    EXPECT_EQ(clears, 1);
+    // The home button would have asked for a scene of its own.
+    EXPECT_EQ(_environment.CountLines("no scene named"), 0);
+}
+
+// A stage whose board cannot stand on its template is replaced by another of the random pool under the
+// same number; with none left, an error popup says so. Progress stays.
+TEST_F(InGameScene, AStageThatCannotBeBuiltIsReplacedUnderTheSameNumber)
+{
+    struct Case
+    {
+        std::string Name;
+        std::function<void(data::game::StageContentDTO&)> Damage;
+    };
+    const std::vector<Case> cases = {
+        {"a negative cell", [](data::game::StageContentDTO& row) { row.Piece1 = -3; }},
+        {"an over-full row", [](data::game::StageContentDTO& row)
+         { row.Piece1 = row.Piece2 = row.Piece3 = row.Piece4 = row.Piece5 = row.Piece6 = 1; }},
+    };
+    auto& table = data::DBModel::I().Game.StageContent;
+    const std::vector<data::game::StageContentDTO> original = table.Values();
+    const int contentOfStageOne = services::StageService::I().Stages().at(0).ContentId;
+    for (const Case& damage : cases)
+    {
+        SCOPED_TRACE(damage.Name);
+        std::vector<data::game::StageContentDTO> rows = original;
+        for (data::game::StageContentDTO& row : rows)
+        {
+            if (row.ContentId == contentOfStageOne)
+            {
+                damage.Damage(row);
+                break;
+            }
+        }
+        service_tests::ServiceEnvironment::SetRows(table, rows);
+        services::StageService::I().ResetNowStage();
+        _environment.ClearLines();
+        Open();
+        ASSERT_NE(Tessary()->Model(), nullptr);
+        EXPECT_EQ(services::PlayerService::I().CurrentStageNum(), 1);
+        ASSERT_TRUE(services::StageService::I().NowStageDTO);
+        EXPECT_NE(services::StageService::I().NowStageDTO->ContentId, contentOfStageOne);
+        EXPECT_EQ(_environment.CountLines("cannot be built"), 1);
+        EXPECT_EQ(PopupCount(), 0);
+        _driver.reset();
+    }
+
+    // Nothing can be built: every content row broken.
+    std::vector<data::game::StageContentDTO> broken = original;
+    for (data::game::StageContentDTO& row : broken)
+    {
+        row.Piece1 = -1;
+    }
+    service_tests::ServiceEnvironment::SetRows(table, broken);
+    services::StageService::I().ResetNowStage();
+    Open();
+    EXPECT_EQ(Tessary()->Model(), nullptr);
+    EXPECT_EQ(PopupCount(), 1);
+    EXPECT_TRUE(Shows("Stage unavailable"));
+    EXPECT_EQ(services::PlayerService::I().CurrentStageNum(), 1);
+}
+
+// A clear that fills the gift bar unlocks the gift skin and empties the bar, and offers the claim.
+TEST_F(InGameScene, AClearThatFillsTheGiftBarUnlocksTheSkinAndOffersTheClaim)
+{
+    auto rows = data::DBModel::I().Game.Stage.Values();
+    rows.at(0).GiftProgressRate = 0.25f;
+    service_tests::ServiceEnvironment::SetRows(data::DBModel::I().Game.Stage, rows);
+    services::PlayerService::I().SetCurrentGiftProgress(0.9f);
+    services::SkinService& skins = services::SkinService::I();
+    const std::optional<int> gift =
+        services::StageClearGiftService::I().FindNextSkinGiftId(skins.GetAllUnlockedSkinIds());
+    ASSERT_TRUE(gift);
+    Open();
+    Solve();
+    ASSERT_TRUE(WaitForClearPopup());
+    EXPECT_TRUE(skins.IsUnlocked(*gift));
+    EXPECT_FALSE(skins.IsAcquired(*gift));
+    EXPECT_EQ(services::PlayerService::I().CurrentGiftProgress(), 0);
+    EXPECT_TRUE(ClearPopupShown()->ShouldShowClaimButton());
+    _driver->Frames(90);
+    EXPECT_TRUE(Shows("100%"));
+    Screenshot("claim");
+    ASSERT_EQ(_driver->Execute("tap ClaimButton")["ok"], true);
+    _driver->Frames(20);
+    EXPECT_TRUE(skins.IsAcquired(*gift));
+    EXPECT_EQ(ClearPopupShown(), nullptr);
 }
 
 } // namespace

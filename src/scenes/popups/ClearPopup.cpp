@@ -90,6 +90,8 @@ void ClearPopup::InitGiftProgress(float oldValue, float newValue, const engine::
     if (engine::Image* image = _giftProgressImage.Get())
     {
         image->Source = giftThumbnail;
+        // A skin without its picture shows the bar and the percentage alone.
+        image->Color.a = giftThumbnail.Source ? 1.0f : 0.0f;
     }
 }
 
