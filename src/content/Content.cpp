@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/InGameTemplates.h"
 #include "content/PieceTemplates.h"
 #include "content/Popups.h"
 #include "content/Scenes.h"
@@ -16,7 +17,9 @@ void RegisterAll()
     RegisterPieceTemplates();
     RegisterStageTemplates();
     RegisterTutorialTemplates();
+    RegisterInGameTemplates();
     engine::World::I().RegisterScene("Loading", BuildLoadingScene);
+    engine::World::I().RegisterScene("InGame", BuildInGameScene);
 }
 
 } // namespace content

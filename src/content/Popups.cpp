@@ -11,9 +11,6 @@
 
 namespace content
 {
-namespace
-{
-// The root every popup template starts from: a full-screen rectangle under the popup root.
 engine::UiRect& PopupRoot(engine::SceneObject* parent, const std::string& name)
 {
     engine::SceneObject& object = parent ? parent->CreateChild(name) : engine::World::I().CreateObject(name);
@@ -22,6 +19,9 @@ engine::UiRect& PopupRoot(engine::SceneObject* parent, const std::string& name)
     object.AddComponent<engine::UiGroup>();
     return rect;
 }
+
+namespace
+{
 
 engine::SceneObject& BuildCommonPopup(engine::SceneObject* parent)
 {

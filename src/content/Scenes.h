@@ -7,5 +7,6 @@ namespace content
 {
 
 void BuildLoadingScene(engine::Scene& scene);
+void BuildInGameScene(engine::Scene& scene);
 
 } // namespace content

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "content/Theme.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GreyOut.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -73,6 +75,15 @@ puzzle::TemplateReferencesData MakeTemplateReferences()
 {
     puzzle::TemplateReferencesData references;
     references.FingerTutorial = engine::Resources::FindTemplate(std::string(FingerTutorialPath));
+    auto outline = std::make_shared<engine::Material>();
+    outline->Shade = engine::Shading::Unlit;
+    outline->Color = engine::Rgb(Theme::White);
+    references.PieceOutlineMaterial = outline;
+    auto shining = std::make_shared<engine::Material>();
+    shining->Shade = engine::Shading::Unlit;
+    shining->Blend = engine::Blending::Additive;
+    shining->Color = {1, 1, 1, 0.5f};
+    references.PieceShiningOverlayMaterial = shining;
     return references;
 }
 

@@ -12,7 +12,8 @@ namespace content
 inline constexpr std::string_view FingerTutorialPath = "BuildIn/Prefabs/FingerTutorial";
 
 void RegisterTutorialTemplates();
-// The references the scene's tuning asset carries: the finger tutorial once registered, none of the others.
+// The references the scene's tuning asset carries: the finger tutorial once registered, and the materials of
+// the piece outline and shine.
 puzzle::TemplateReferencesData MakeTemplateReferences();
 
 } // namespace content

@@ -32,26 +32,24 @@ PuzzleDTO::PuzzleDTO(int skinId, std::vector<std::vector<int>> stageCache, int c
     }
 }
 
-std::string PuzzleDTO::Validate() const
+std::string PuzzleDTO::Validate(const std::vector<std::vector<int>>& rows, const puzzle::StagePositionView* stage)
 {
-    const puzzle::StagePositionView* stage = StagePositionView();
     if (!stage)
     {
         return "the stage has no template";
     }
-    if (_stageCache.empty())
+    if (rows.empty())
     {
         return "the stage has no rows";
     }
-    if (_stageCache.size() > stage->PieceContainerViews.size())
+    if (rows.size() > stage->PieceContainerViews.size())
     {
-        return fmt::format("the stage has {} rows for {} containers", _stageCache.size(),
-                           stage->PieceContainerViews.size());
+        return fmt::format("the stage has {} rows for {} containers", rows.size(), stage->PieceContainerViews.size());
     }
-    for (size_t row = 0; row < _stageCache.size(); ++row)
+    for (size_t row = 0; row < rows.size(); ++row)
     {
         int pieces = 0;
-        for (int cell : _stageCache[row])
+        for (int cell : rows[row])
         {
             if (cell < 0)
             {

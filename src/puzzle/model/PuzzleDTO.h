@@ -64,7 +64,9 @@ public:
     // Why the board cannot be built from this description, or empty when it can: no template, no rows at
     // all, more rows than the template has containers, a row holding more pieces than a container takes (or
     // than it has slots for), or a negative cell.
-    std::string Validate() const;
+    std::string Validate() const { return Validate(_stageCache, StagePositionView()); }
+    // The same check before a description is made, on the rows a stage would bring.
+    static std::string Validate(const std::vector<std::vector<int>>& rows, const puzzle::StagePositionView* stage);
 
 private:
     int _skinId;

@@ -72,6 +72,7 @@ public:
 
     void UpdateSkin(int skinId);
     void OpenAllHiddenPieces();
+
     void OnTouchPieceContainer(IPieceContainerModel* container);
 
     // The rules.

@@ -1,0 +1,368 @@
+// The stage scene: the sky and the light, the camera rig that camera fitting drives, the input catcher, the
+// header (home or back, skin, level, retry, settings), the item bar (reset, undo, extra container, skip)
+// with their badges, the finger cursor, the clear confetti, the popup layer and the in-game presenter that
+// builds the stage itself from the player's progress.
+//
+// The board keeps to the middle of the safe area (the camera fit's viewport parameters, 17% to 80% of its
+// height); the header sits in the band above it and the item bar in the band below, on every screen from
+// 3:4 to 9:21.
+#include "content/Scenes.h"
+
+#include <array>
+
+#include "content/Backdrop.h"
+#include "content/InGameTemplates.h"
+#include "content/Kit.h"
+#include "content/Popups.h"
+#include "content/Theme.h"
+#include "content/TutorialTemplates.h"
+#include "engine/motion/ParticleEmitter.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleRenderer.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RoundedRect.h"
+#include "engine/ui/UiGroup.h"
+#include "framework/ApplicationBackgroundObserver.h"
+#include "framework/SafeAreaBounds.h"
+#include "framework/UIBase.h"
+#include "puzzle/Parameter.h"
+#include "puzzle/camera/BaseCameraHelper.h"
+#include "puzzle/camera/CameraController.h"
+#include "puzzle/camera/VirtualCamera.h"
+#include "puzzle/input/InGameInputManager.h"
+#include "puzzle/presenter/TessaryPresenter.h"
+#include "puzzle/tutorial/FingerCanvas.h"
+#include "puzzle/views/TessaryRootView.h"
+#include "scenes/ingame/ConfettiView.h"
+#include "scenes/ingame/InGameModel.h"
+#include "scenes/ingame/InGamePresenter.h"
+#include "scenes/ingame/InGameView.h"
+
+namespace content
+{
+namespace
+{
+// Of the header band and the item bar, canvas units.
+constexpr float kHeaderHeight = 150;
+constexpr float kItemBarHeight = 140;
+constexpr float kButton = 96;
+constexpr float kItemButton = 112;
+
+engine::UiRect& RectOf(engine::Button& button)
+{
+    return *button.Object().GetComponent<engine::UiRect>();
+}
+
+// Confetti cards in the twelve piece colours, drawn from the emitter's particles; each card keeps the
+// colour its start size picked.
+void DrawConfetti(engine::ParticleEmitter& emitter)
+{
+    auto& renderer = emitter.Object().AddComponent<engine::ParticleRenderer>();
+    renderer.Facing = engine::ParticleFacing::Free;
+    engine::Ref<engine::ParticleEmitter> source(emitter);
+    renderer.Source = [source](std::vector<engine::ParticleSprite>& sprites)
+    {
+        const engine::ParticleEmitter* live = source.Get();
+        if (!live)
+        {
+            return;
+        }
+        const glm::mat4 toWorld = live->SimulationToWorld();
+        for (const engine::Particle& particle : live->Particles())
+        {
+            const int pick = static_cast<int>(particle.StartSize * 9973.0f) % Theme::KindCount;
+            engine::ParticleSprite sprite;
+            sprite.Position = glm::vec3(toWorld * glm::vec4(particle.Position, 1));
+            sprite.Size = {particle.Size, particle.Size * 0.55f};
+            sprite.Color = Theme::KindColor(pick + 1);
+            sprite.Color.a = particle.Color.a;
+            sprite.Rotation = {particle.Rotation * 0.7f, particle.Rotation * 1.3f, particle.Rotation};
+            sprites.push_back(sprite);
+        }
+    };
+}
+
+engine::ParticleEmitter& MakeConfettiEmitter(engine::SceneObject& parent, const std::string& name, bool shower)
+{
+    engine::SceneObject& object = parent.CreateChild(name);
+    auto& emitter = object.AddComponent<engine::ParticleEmitter>();
+    engine::ParticleSettings& settings = emitter.Settings;
+    settings.Space = engine::ParticleSpace::World;
+    settings.StartRotation = {0, 360};
+    settings.RotationSpeed = {-400, 400};
+    settings.ColorOverLife = {{0, glm::vec4(1)}, {0.85f, glm::vec4(1)}, {1, glm::vec4(1, 1, 1, 0)}};
+    if (shower)
+    {
+        settings.Duration = 2;
+        settings.Looping = true;
+        settings.Rate = 60;
+        settings.LifeSeconds = {4, 5.5f};
+        settings.StartSpeed = {0.2f, 0.8f};
+        settings.StartSize = {0.14f, 0.22f};
+        settings.GravityScale = 0.12f;
+        settings.StartDelay = 0;
+        settings.Shape.Kind = engine::EmitterShapeKind::Box;
+        settings.Shape.Size = {10, 0.2f, 3};
+        settings.Shape.Direction = {0, -1, 0};
+    }
+    else
+    {
+        settings.Duration = 1;
+        settings.Looping = false;
+        settings.Rate = 0;
+        settings.Bursts = {{0, 70, 1, 0.01f}};
+        settings.LifeSeconds = {1.6f, 2.4f};
+        settings.StartSpeed = {3, 6.5f};
+        settings.StartSize = {0.14f, 0.24f};
+        settings.GravityScale = 0.45f;
+        settings.Shape.Kind = engine::EmitterShapeKind::Sphere;
+        settings.Shape.Radius = 0.2f;
+    }
+    DrawConfetti(emitter);
+    return emitter;
+}
+
+struct Header
+{
+    engine::UiGroup* Buttons = nullptr;
+    engine::UiGroup* LevelText = nullptr;
+    engine::Label* StageText = nullptr;
+    engine::Button* Home = nullptr;
+    engine::Button* Back = nullptr;
+    engine::Button* Skin = nullptr;
+    engine::Button* Retry = nullptr;
+    engine::Button* Setting = nullptr;
+    engine::SceneObject* Notice = nullptr;
+};
+
+Header MakeHeader(engine::SceneObject& safeArea)
+{
+    Header header;
+    engine::UiRect& band = engine::UiRect::Create(safeArea, "Header");
+    band.SetAnchors({0, 1}, {1, 1});
+    band.Pivot = {0.5f, 1};
+    band.Size = {0, kHeaderHeight};
+
+    engine::UiRect& text = engine::UiRect::Create(band.Object(), "HeaderLevelText");
+    text.Pin({0.5f, 0.5f}, {220, 120}, {0, 4});
+    header.LevelText = &text.Object().AddComponent<engine::UiGroup>();
+    engine::UiRect& stage = Kit::MakeLabel(text.Object(), "stageText", "", Theme::HeadingSize);
+    stage.Stretch();
+    Kit::LabelOf(stage).LineSpacing = 0.9f;
+    header.StageText = &Kit::LabelOf(stage);
+
+    engine::UiRect& buttons = engine::UiRect::Create(band.Object(), "HeaderButtons");
+    buttons.Stretch();
+    header.Buttons = &buttons.Object().AddComponent<engine::UiGroup>();
+    auto place = [&](const std::string& name, std::string_view icon, float x, uint32_t face, uint32_t lip)
+    {
+        engine::Button& button = MakeIconButton(buttons.Object(), name, icon, {kButton, kButton}, face, lip);
+        RectOf(button).Pin({x < 0 ? 1.0f : 0.0f, 0.5f}, {kButton, kButton}, {x, 0});
+        return &button;
+    };
+    // Edge offsets: the outer buttons 20 units in from the screen's sides.
+    const float near = 20;
+    const float far = near + kButton + 14;
+    header.Home = place("HomeButton", "home", near, Theme::ButtonBlue, Theme::ButtonBlueLip);
+    header.Back = place("BackToNormalStageButton", "back", near, Theme::ButtonBlue, Theme::ButtonBlueLip);
+    header.Back->Object().SetActive(false);
+    header.Skin = place("skinBtn", "skin", far, Theme::SkinPurple, 0x33287A);
+    header.Retry = place("retryBtn", "retry", -far, Theme::ButtonBlue, Theme::ButtonBlueLip);
+    header.Setting = place("settingButton", "settings", -near, Theme::ButtonBlue, Theme::ButtonBlueLip);
+    // Shown by the view when the player can afford something new.
+    engine::UiRect& notice = engine::UiRect::Create(header.Skin->Object(), "notiIcon");
+    notice.Pin({1, 1}, {30, 30}, {-4, -4});
+    auto& dot = notice.Object().AddComponent<engine::RoundedRect>();
+    dot.Radius = 15;
+    dot.Color = engine::Rgb(Theme::BadgeRed);
+    dot.BorderWidth = 4;
+    dot.BorderColor = engine::Rgb(Theme::White);
+    notice.Object().SetActive(false);
+    header.Notice = &notice.Object();
+    return header;
+}
+
+struct ItemBar
+{
+    puzzle::TessaryRootView::Parts Parts;
+    engine::Button* Skip = nullptr;
+};
+
+ItemBar MakeItemBar(engine::SceneObject& safeArea)
+{
+    ItemBar bar;
+    engine::UiRect& band = engine::UiRect::Create(safeArea, "ItemBar");
+    band.SetAnchors({0, 0}, {1, 0});
+    band.Pivot = {0.5f, 0};
+    band.Size = {0, kItemBarHeight};
+
+    auto place = [&](const std::string& name, std::string_view icon, float x)
+    {
+        engine::Button& button =
+            MakeIconButton(band.Object(), name, icon, {kItemButton, 104}, Theme::ButtonOrange, Theme::ButtonOrangeLip);
+        RectOf(button).Pin({0.5f, 0.5f}, {kItemButton, 104}, {x, 0});
+        return &button;
+    };
+    constexpr float step = 138;
+    engine::Button* reset = place("ResetItemButton", "reset", -step);
+    engine::Button* revert = place("RevertItemButton", "undo", 0);
+    engine::Button* add = place("AddContainerItemButton", "add", step);
+
+    puzzle::TessaryRootView::Parts& parts = bar.Parts;
+    parts.ResetItemButton = reset;
+    parts.RevertItemButton = revert;
+    parts.AddContainerItemButton = add;
+    engine::UiRect& revertCount = MakeCountBadge(revert->Object(), "RevertItemCountPop");
+    parts.RevertItemCountPop = &revertCount;
+    parts.RevertItemCount = revertCount.Object().GetComponentInChildren<engine::Label>();
+    parts.RevertItemAdPop = &MakeVideoBadge(revert->Object(), "RevertItemAdPop");
+    engine::UiRect& addCount = MakeCountBadge(add->Object(), "AddContainerItemCountPop");
+    parts.AddContainerItemCountPop = &addCount;
+    parts.AddContainerItemCount = addCount.Object().GetComponentInChildren<engine::Label>();
+    parts.AddContainerItemAdPop = &MakeVideoBadge(add->Object(), "AddContainerItemAdPop");
+
+    // The guide to the extra container: a gold ring around its button, pulsed by the root view.
+    engine::UiRect& guide = engine::UiRect::Create(band.Object(), "AddContainerGuideImage");
+    guide.Pin({0.5f, 0.5f}, {kItemButton + 26, 130}, {step, 0});
+    auto& ring = guide.Object().AddComponent<engine::RoundedRect>();
+    ring.Radius = 40;
+    ring.Color = {0, 0, 0, 0};
+    ring.BorderWidth = 8;
+    ring.BorderColor = engine::Rgb(Theme::Gold);
+    guide.Object().SetActive(false);
+    parts.AddContainerGuideImage = &guide;
+
+    // The skip waits at the far left until the stage has been retried often enough.
+    engine::Button& skip =
+        MakeIconButton(band.Object(), "skipBtn", "skip", {kButton, kButton}, Theme::ButtonGreen, Theme::ButtonGreenLip);
+    RectOf(skip).Pin({0, 0.5f}, {kButton, kButton}, {20, 0});
+    MakeVideoBadge(skip.Object(), "VideoBadge");
+    skip.Object().SetActive(false);
+    bar.Skip = &skip;
+    return bar;
+}
+
+engine::SceneObject& MakeCameraRig(engine::World& world)
+{
+    engine::SceneObject& cameraObject = world.CreateObject("Main Camera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.Background = engine::Rgb(Theme::SkyBottom);
+    cameraObject.AddComponent<puzzle::CameraBrain>();
+    // The sky is sized for the widest lens that camera fitting may choose.
+    camera.FieldOfView = 100;
+    MakeBackdrop(cameraObject, Theme::SkyTop, Theme::SkyBottom);
+    camera.FieldOfView = 40;
+
+    engine::SceneObject& playingObject = world.CreateObject("PlayingCamera");
+    playingObject.AddComponent<puzzle::VirtualCamera>().Priority = 20;
+    playingObject.AddComponent<puzzle::CameraNoise>();
+    auto& playing = playingObject.AddComponent<puzzle::PlayingCameraHelper>();
+
+    engine::SceneObject& startObject = world.CreateObject("StartEffectCamera");
+    startObject.AddComponent<puzzle::VirtualCamera>().Priority = 10;
+    auto& startEffect = startObject.AddComponent<puzzle::BaseCameraHelper>();
+    startObject.SetActive(false);
+
+    auto& controller = world.CreateObject("CameraController").AddComponent<puzzle::CameraController>();
+    controller.IsDontDestroy = false;
+    controller.SetParts(&camera, &playing, &startEffect);
+    return cameraObject;
+}
+
+} // namespace
+
+void BuildInGameScene(engine::Scene&)
+{
+    engine::World& world = engine::World::I();
+
+    world.CreateObject("Parameter")
+        .AddComponent<puzzle::Parameter>(puzzle::Parameter::LoadData(engine::Resources::FindFile("tuning", {".json"})),
+                                         content::MakeTemplateReferences());
+
+    engine::SceneObject& cameraObject = MakeCameraRig(world);
+    engine::SceneObject& sun = world.CreateObject("Directional Light");
+    auto& light = sun.AddComponent<engine::Light>();
+    sun.GetTransform().SetLocalEulerAngles({50, 30, 0});
+
+    auto& input = world.CreateObject("InGameInputManager").AddComponent<puzzle::InGameInputManager>();
+    input.IsDontDestroy = false;
+
+    MakePopupLayer();
+
+    engine::SceneObject& canvas = Kit::MakeCanvas("Canvas", 0);
+    // Back-most: a press that no control takes is a tap on the board.
+    engine::UiRect& catcher = engine::UiRect::Create(canvas, "UIBase");
+    catcher.Stretch();
+    catcher.Object().AddComponent<engine::RoundedRect>().Color = {0, 0, 0, 0};
+    catcher.Object().AddComponent<framework::UIBase>().IsDontDestroy = false;
+
+    engine::UiRect& controls = engine::UiRect::Create(canvas, "Controls");
+    controls.Stretch();
+    auto& controlsGroup = controls.Object().AddComponent<engine::UiGroup>();
+    engine::UiRect& safeArea = engine::UiRect::Create(controls.Object(), "SafeArea");
+    safeArea.Stretch();
+    auto& bounds = safeArea.Object().AddComponent<framework::SafeAreaBounds>();
+    bounds._top = true;
+    bounds._bottom = true;
+    bounds._left = true;
+    bounds._right = true;
+    const Header header = MakeHeader(safeArea.Object());
+    ItemBar items = MakeItemBar(safeArea.Object());
+
+    // The finger cursor, above the screen's controls.
+    engine::SceneObject& fingerCanvas = Kit::MakeCanvas("FingerCanvas", 50);
+    engine::UiRect& touchPoint = engine::UiRect::Create(fingerCanvas, "TouchPoint");
+    touchPoint.Pin({0, 0}, {10, 10});
+    auto& finger = fingerCanvas.AddComponent<puzzle::FingerCanvas>();
+    finger.IsDontDestroy = false;
+    finger.SetParts(fingerCanvas.GetComponent<engine::Canvas>(), &touchPoint);
+
+    // The board's root view and presenter.
+    engine::SceneObject& tessaryObject = world.CreateObject("Tessary");
+    auto& rootView = tessaryObject.AddComponent<puzzle::TessaryRootView>();
+    items.Parts.DirectionalLight = &light;
+    items.Parts.HomeButton = header.Home;
+    items.Parts.BackToNormalStageButton = header.Back;
+    rootView.SetParts(items.Parts);
+    auto& tessary = tessaryObject.AddComponent<puzzle::TessaryPresenter>();
+    tessary.SetRootView(&rootView);
+    // The add-container guide counts down only while the attempt is undecided.
+    tessary.SetStageResultSource([] { return scenes::InGameModel::ResultType(); });
+
+    // The confetti rides in front of the main camera.
+    engine::SceneObject& confettiObject = cameraObject.CreateChild("Confetti");
+    auto& confetti = confettiObject.AddComponent<scenes::ConfettiView>();
+    engine::ParticleEmitter& shower = MakeConfettiEmitter(confettiObject, "Shower", true);
+    shower.GetTransform().SetLocalPosition({0, 4.6f, 10});
+    confetti._shower = shower;
+    for (int i = 0; i < 3; ++i)
+    {
+        confetti._blasts.emplace_back(MakeConfettiEmitter(confettiObject, "Blast " + std::to_string(i), false));
+    }
+
+    engine::SceneObject& viewObject = world.CreateObject("InGameView");
+    auto& view = viewObject.AddComponent<scenes::InGameView>();
+    view._headerButtonsCanvasGroup = *header.Buttons;
+    view._headerLevelTextCanvasGroup = *header.LevelText;
+    view._stageText = *header.StageText;
+    view._skinBtn = *header.Skin;
+    view._retryBtn = *header.Retry;
+    view._skipBtn = *items.Skip;
+    view._settingButton = *header.Setting;
+    view._notiIcon = header.Notice;
+    view._confettiView = confetti;
+    view._controlsCanvasGroup = controlsGroup;
+
+    engine::SceneObject& presenterObject = world.CreateObject("InGamePresenter");
+    auto& background = presenterObject.AddComponent<framework::ApplicationBackgroundObserver>();
+    auto& presenter = presenterObject.AddComponent<scenes::InGamePresenter>();
+    presenter._tessaryPresenter = tessary;
+    presenter._view = view;
+    presenter._applicationBackgroundObserver = background;
+}
+
+} // namespace content

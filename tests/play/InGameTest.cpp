@@ -1,0 +1,418 @@
+// The stage scene played whole through the driver: the services started as the boot leaves them, the
+// "InGame" scene opened directly, the board solved by taps on the screen, the clear popup answered, and the
+// next stage reached.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "data/models/DBModel.h"
+#include "engine/async/MessageBroker.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Label.h"
+#include "framework/Global.h"
+#include "framework/managers/LKPopupManager.h"
+#include "puzzle/model/TessaryModel.h"
+#include "puzzle/presenter/TessaryPresenter.h"
+#include "puzzle/views/PieceContainerView.h"
+#include "scenes/ingame/InGamePresenter.h"
+#include "scenes/popups/ClearPopup.h"
+#include "services/FingerTutorialService.h"
+#include "services/PlayerService.h"
+#include "services/RaceService.h"
+#include "services/ServiceFixtures.h"
+#include "services/SkinService.h"
+#include "services/StageClearGiftService.h"
+#include "services/StageService.h"
+#include "services/WordService.h"
+#include "support/Driver.h"
+
+namespace
+{
+using Board = std::vector<std::vector<int>>;
+
+// The services as the boot leaves them: database, player, masters and their caches.
+class InGameScene : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _environment.Start();
+        services::WordService::I().RefreshCache();
+        services::SkinService::I().RefreshCache();
+        services::StageClearGiftService::I().RefreshCache();
+        services::FingerTutorialService::I().RefreshCache();
+        services::RaceService::I().RefreshCache();
+    }
+
+    // Starts the game on the stage scene; the options are the game's own.
+    void Open(const std::string& size = "640x1136")
+    {
+        _driver = std::make_unique<testing_support::Driver>(std::vector<std::string>{
+            "--data-dir", _environment.DataDir().string(), "--size", size, "--scene", "InGame"});
+        ASSERT_TRUE(_driver->Started()) << _driver->Error();
+        _driver->Frames(30);
+    }
+
+    static puzzle::TessaryPresenter* Tessary()
+    {
+        return engine::World::I().FindObjectOfType<puzzle::TessaryPresenter>();
+    }
+    static Board Read()
+    {
+        Board board;
+        for (const auto& container : Tessary()->Model()->PieceContainers)
+        {
+            std::vector<int>& kinds = board.emplace_back();
+            if (const puzzle::PieceCollection* pieces = container->ContainPieces())
+            {
+                for (const auto& piece : *pieces)
+                {
+                    kinds.push_back(piece->TypeId());
+                }
+            }
+        }
+        return board;
+    }
+    static std::vector<std::string> Texts()
+    {
+        std::vector<std::string> texts;
+        for (engine::Label* label : engine::World::I().FindObjectsOfType<engine::Label>())
+        {
+            texts.push_back(label->PlainText());
+        }
+        return texts;
+    }
+    static bool Shows(const std::string& text)
+    {
+        const std::vector<std::string> texts = Texts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    // The shortest list of single-piece moves that sorts the board, by the same-colour rule.
+    static std::optional<std::pair<int, int>> NextMove(const Board& start, int capacity)
+    {
+        auto solved = [capacity](const Board& board)
+        {
+            for (const auto& kinds : board)
+            {
+                if (!kinds.empty() && (static_cast<int>(kinds.size()) != capacity ||
+                                       std::count(kinds.begin(), kinds.end(), kinds[0]) != capacity))
+                {
+                    return false;
+                }
+            }
+            return true;
+        };
+        std::map<Board, std::pair<int, int>> first;
+        std::deque<Board> open{start};
+        std::set<Board> seen{start};
+        while (!open.empty())
+        {
+            Board board = open.front();
+            open.pop_front();
+            if (solved(board))
+            {
+                return board == start ? std::nullopt : std::optional(first[board]);
+            }
+            for (size_t from = 0; from < board.size(); ++from)
+            {
+                for (size_t to = 0; to < board.size(); ++to)
+                {
+                    if (from == to || board[from].empty() || static_cast<int>(board[to].size()) >= capacity ||
+                        (!board[to].empty() && board[to].back() != board[from].back()))
+                    {
+                        continue;
+                    }
+                    Board next = board;
+                    next[to].push_back(next[from].back());
+                    next[from].pop_back();
+                    if (seen.insert(next).second)
+                    {
+                        first[next] = board == start ? std::pair(int(from), int(to)) : first[board];
+                        open.push_back(std::move(next));
+                    }
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Where a tap reaches a container: the middle of its lane, in screen pixels from the top left.
+    static glm::vec2 ScreenOf(int index)
+    {
+        const puzzle::PieceContainerView* view =
+            Tessary()->Model()->PieceContainers.at(static_cast<size_t>(index))->View();
+        const glm::vec3 middle = view->GetTransform().TransformPoint({0, 2.2f, -0.3f});
+        const glm::vec3 screen = engine::Camera::Main()->WorldToScreenPoint(middle);
+        return {screen.x, screen.y};
+    }
+    void TapContainer(int index)
+    {
+        const glm::vec2 at = ScreenOf(index);
+        _driver->TapAt(at.x, at.y);
+    }
+
+    // Plays the board to its clear by taps, planning again after each move.
+    void Solve()
+    {
+        const int capacity = Tessary()->Model()->PieceContainers.at(0)->MaxPieceCount();
+        for (int moves = 0; moves < 200 && !Tessary()->IsGameClear(); ++moves)
+        {
+            const std::optional<std::pair<int, int>> move = NextMove(Read(), capacity);
+            ASSERT_TRUE(move) << "the board has no solution";
+            TapContainer(move->first);
+            _driver->Frames(20);
+            TapContainer(move->second);
+            _driver->Frames(70);
+        }
+        ASSERT_TRUE(Tessary()->IsGameClear());
+    }
+
+    static int PopupCount()
+    {
+        framework::LKPopupManager* popups = framework::LKPopupManager::Instance();
+        return popups ? popups->PopupCount() : 0;
+    }
+    static scenes::ClearPopup* ClearPopupShown() { return engine::World::I().FindObjectOfType<scenes::ClearPopup>(); }
+    // Frames until the clear popup is up, at most three seconds.
+    bool WaitForClearPopup()
+    {
+        for (int i = 0; i < 180 && !ClearPopupShown(); ++i)
+        {
+            _driver->Frames(1);
+        }
+        return ClearPopupShown() != nullptr;
+    }
+
+    void Screenshot(const std::string& name)
+    {
+        const char* folder = std::getenv("TESSARY_SHOTS");
+        const std::filesystem::path path =
+            (folder ? std::filesystem::path(folder) : _environment.DataDir()) / (name + ".png");
+        std::string error;
+        EXPECT_TRUE(_driver->Screenshot(path.string(), error)) << error;
+    }
+
+    service_tests::ServiceEnvironment _environment;
+    std::unique_ptr<testing_support::Driver> _driver;
+};
+
+TEST_F(InGameScene, StageOneIsSolvedByTapsAndNextReachesStageTwo)
+{
+    Open();
+    ASSERT_NE(Tessary(), nullptr);
+    ASSERT_NE(Tessary()->Model(), nullptr);
+    EXPECT_EQ(services::PlayerService::I().CurrentStageNum(), 1);
+    Screenshot("stage1");
+
+    Solve();
+    ASSERT_TRUE(WaitForClearPopup());
+    // The clear is saved before the popup opens.
+    EXPECT_EQ(services::PlayerService::I().CurrentStageNum(), 2);
+    EXPECT_EQ(PopupCount(), 1);
+    _driver->Frames(60);
+    Screenshot("clear1");
+
+    const std::string next =
+        ClearPopupShown()->ShouldShowClaimButton() ? "NextButtonWithClaim" : "NextButtonWithoutClaim";
+    ASSERT_EQ(_driver->Execute("tap " + next)["ok"], true);
+    _driver->Frames(30);
+    EXPECT_EQ(ClearPopupShown(), nullptr);
+    ASSERT_NE(Tessary(), nullptr);
+    ASSERT_NE(Tessary()->Model(), nullptr);
+    EXPECT_FALSE(Tessary()->IsGameClear());
+    EXPECT_EQ(services::PlayerService::I().CurrentStageNum(), 2);
+    _driver->Frames(30);
+    Screenshot("stage2");
+    EXPECT_EQ(_driver->State()["errors"], 0) << _environment.AllErrors();
+    EXPECT_EQ(_environment.Events("analytics").size() > 0, true);
+}
+
+// The header arrives at stage 6; on a stage past it every control stays off the lanes, on the shortest and
+// the tallest screens too, and the invisible ones of an early stage take no presses.
+class InGameSceneOnScreen : public InGameScene, public ::testing::WithParamInterface<std::string>
+{
+};
+
+TEST_P(InGameSceneOnScreen, TheHeaderShowsTheLevelAndNoControlCoversALane)
+{
+    for (int i = 1; i < 24; ++i)
+    {
+        services::PlayerService::I().InCreaseCurrentStageNum();
+    }
+    {
+        const std::string size = GetParam();
+        Open(size);
+        ASSERT_NE(Tessary()->Model(), nullptr);
+        EXPECT_TRUE(Shows("LEVEL\n24"));
+        Screenshot("stage24-" + size);
+        std::set<std::string> names;
+        for (const testing_support::Driver::Control& control : _driver->Controls())
+        {
+            names.insert(control.Name);
+            for (size_t c = 0; c < Tessary()->Model()->PieceContainers.size(); ++c)
+            {
+                const puzzle::PieceContainerView* view = Tessary()->Model()->PieceContainers[c]->View();
+                if (!view->Object().ActiveInHierarchy())
+                {
+                    continue;
+                }
+                for (float y : {0.0f, 1.0f, 2.0f, 3.0f, 4.0f})
+                {
+                    const glm::vec3 seat =
+                        engine::Camera::Main()->WorldToScreenPoint(view->GetTransform().TransformPoint({0, y, -0.3f}));
+                    EXPECT_FALSE(control.Bounds.Contains({seat.x, seat.y}))
+                        << control.Name << " covers container " << c;
+                }
+            }
+        }
+        for (const char* name : {"HomeButton", "skinBtn", "retryBtn", "settingButton", "ResetItemButton",
+                                 "RevertItemButton", "AddContainerItemButton"})
+        {
+            EXPECT_TRUE(names.contains(name)) << name;
+        }
+    }
+}
+
+// From 3:4 to 9:21.
+INSTANTIATE_TEST_SUITE_P(Screens, InGameSceneOnScreen, ::testing::Values("768x1024", "640x1136", "540x1260"));
+
+TEST_F(InGameScene, AnEarlyStageHidesTheHeaderAndItsButtonsTakeNoPresses)
+{
+    Open();
+    for (const testing_support::Driver::Control& control : _driver->Controls())
+    {
+        EXPECT_NE(control.Name, "retryBtn");
+        EXPECT_NE(control.Name, "HomeButton");
+    }
+    // A tap where the retry button sits reaches nothing.
+    _driver->TapAt(640 - 20 - 96 - 14 - 48, 75);
+    _driver->Frames(5);
+    EXPECT_EQ(services::StageService::I().RetryCount, 0);
+}
+
+// An attempt ends once: a second clear, and the stage's buttons between the clear and its popup, change
+// nothing.
+TEST_F(InGameScene, ASecondClearAndTheButtonsAfterTheClearChangeNothing)
+{
+    for (int i = 1; i < 24; ++i)
+    {
+        services::PlayerService::I().InCreaseCurrentStageNum();
+    }
+    Open();
+    const std::vector<testing_support::Driver::Control> before = _driver->Controls();
+    engine::MessageBroker::Default().Publish(std::string(framework::GlobalEventName::Clear));
+    engine::MessageBroker::Default().Publish(std::string(framework::GlobalEventName::Clear));
+    EXPECT_EQ(services::PlayerService::I().CurrentStageNum(), 25);
+    for (const testing_support::Driver::Control& control : before)
+    {
+        _driver->TapAt(control.Bounds.Center().x, control.Bounds.Center().y);
+    }
+    _driver->Frames(2);
+    EXPECT_EQ(_driver->State()["scenes"], nlohmann::json::array({"InGame"}));
+    EXPECT_EQ(services::PlayerService::I().CurrentStageNum(), 25);
+    EXPECT_EQ(services::StageService::I().RetryCount, 0);
+    ASSERT_TRUE(WaitForClearPopup());
+    engine::MessageBroker::Default().Publish(std::string(framework::GlobalEventName::Clear));
+    EXPECT_EQ(PopupCount(), 1);
+    int clears = 0;
+    for (const std::string& name : _environment.Events("analytics"))
+    {
+        clears += name == "DebugClear:0024" ? 1 : 0;
+    }
+    EXPECT_EQ(clears, 1);
+    // The home button would have asked for a scene of its own.
+    EXPECT_EQ(_environment.CountLines("no scene named"), 0);
+}
+
+// A stage whose board cannot stand on its template is replaced by another of the random pool under the
+// same number; with none left, an error popup says so. Progress stays.
+TEST_F(InGameScene, AStageThatCannotBeBuiltIsReplacedUnderTheSameNumber)
+{
+    struct Case
+    {
+        std::string Name;
+        std::function<void(data::game::StageContentDTO&)> Damage;
+    };
+    const std::vector<Case> cases = {
+        {"a negative cell", [](data::game::StageContentDTO& row) { row.Piece1 = -3; }},
+        {"an over-full row", [](data::game::StageContentDTO& row)
+         { row.Piece1 = row.Piece2 = row.Piece3 = row.Piece4 = row.Piece5 = row.Piece6 = 1; }},
+    };
+    auto& table = data::DBModel::I().Game.StageContent;
+    const std::vector<data::game::StageContentDTO> original = table.Values();
+    const int contentOfStageOne = services::StageService::I().Stages().at(0).ContentId;
+    for (const Case& damage : cases)
+    {
+        SCOPED_TRACE(damage.Name);
+        std::vector<data::game::StageContentDTO> rows = original;
+        for (data::game::StageContentDTO& row : rows)
+        {
+            if (row.ContentId == contentOfStageOne)
+            {
+                damage.Damage(row);
+                break;
+            }
+        }
+        service_tests::ServiceEnvironment::SetRows(table, rows);
+        services::StageService::I().ResetNowStage();
+        _environment.ClearLines();
+        Open();
+        ASSERT_NE(Tessary()->Model(), nullptr);
+        EXPECT_EQ(services::PlayerService::I().CurrentStageNum(), 1);
+        ASSERT_TRUE(services::StageService::I().NowStageDTO);
+        EXPECT_NE(services::StageService::I().NowStageDTO->ContentId, contentOfStageOne);
+        EXPECT_EQ(_environment.CountLines("cannot be built"), 1);
+        EXPECT_EQ(PopupCount(), 0);
+        _driver.reset();
+    }
+
+    // Nothing can be built: every content row broken.
+    std::vector<data::game::StageContentDTO> broken = original;
+    for (data::game::StageContentDTO& row : broken)
+    {
+        row.Piece1 = -1;
+    }
+    service_tests::ServiceEnvironment::SetRows(table, broken);
+    services::StageService::I().ResetNowStage();
+    Open();
+    EXPECT_EQ(Tessary()->Model(), nullptr);
+    EXPECT_EQ(PopupCount(), 1);
+    EXPECT_TRUE(Shows("Stage unavailable"));
+    EXPECT_EQ(services::PlayerService::I().CurrentStageNum(), 1);
+}
+
+// A clear that fills the gift bar unlocks the gift skin and empties the bar, and offers the claim.
+TEST_F(InGameScene, AClearThatFillsTheGiftBarUnlocksTheSkinAndOffersTheClaim)
+{
+    auto rows = data::DBModel::I().Game.Stage.Values();
+    rows.at(0).GiftProgressRate = 0.25f;
+    service_tests::ServiceEnvironment::SetRows(data::DBModel::I().Game.Stage, rows);
+    services::PlayerService::I().SetCurrentGiftProgress(0.9f);
+    services::SkinService& skins = services::SkinService::I();
+    const std::optional<int> gift =
+        services::StageClearGiftService::I().FindNextSkinGiftId(skins.GetAllUnlockedSkinIds());
+    ASSERT_TRUE(gift);
+    Open();
+    Solve();
+    ASSERT_TRUE(WaitForClearPopup());
+    EXPECT_TRUE(skins.IsUnlocked(*gift));
+    EXPECT_FALSE(skins.IsAcquired(*gift));
+    EXPECT_EQ(services::PlayerService::I().CurrentGiftProgress(), 0);
+    EXPECT_TRUE(ClearPopupShown()->ShouldShowClaimButton());
+    _driver->Frames(90);
+    EXPECT_TRUE(Shows("100%"));
+    Screenshot("claim");
+    ASSERT_EQ(_driver->Execute("tap ClaimButton")["ok"], true);
+    _driver->Frames(20);
+    EXPECT_TRUE(skins.IsAcquired(*gift));
+    EXPECT_EQ(ClearPopupShown(), nullptr);
+}
+
+} // namespace
