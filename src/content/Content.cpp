@@ -14,6 +14,7 @@ void RegisterAll()
     RegisterPopupTemplates();
     RegisterPieceTemplates();
     RegisterStageTemplates();
+    RegisterManagerTemplates();
     engine::World::I().RegisterScene("Loading", BuildLoadingScene);
 }
 
