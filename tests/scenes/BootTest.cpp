@@ -7,6 +7,7 @@
 #include "data/models/DBModel.h"
 #include "engine/Engine.h"
 #include "engine/motion/Tweens.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Time.h"
 #include "framework/Global.h"
 #include "framework/LKApplication.h"
@@ -17,6 +18,7 @@
 #include "scenes/boot/OfflinePopupBehaviour.h"
 #include "scenes/boot/ShortAccessors.h"
 #include "services/AnalyticsService.h"
+#include "services/GDPRService.h"
 #include "services/ParameterService.h"
 #include "services/PlayerService.h"
 #include "services/SkinService.h"
@@ -146,6 +148,27 @@ TEST(Boot, AfterARebootTheSurvivingManagersLoadAndSetUpAgain)
     EXPECT_FALSE(audio->EnablePieceContainerClearSe()) << "the surviving audio manager was not set up again";
     EXPECT_EQ(services::AnalyticsService::I().AppStartCount(), 2);
     EXPECT_EQ(services::SkinService::I().CountAcquiredSkins(), 1);
+}
+
+TEST(Boot, InAConsentTimeZoneTheTermsComeFirstOrTheBootGoesOnWithoutRecordingConsent)
+{
+    ::setenv("TZ", "Europe/Berlin", 1);
+    Boot boot("consent");
+    ASSERT_TRUE(boot.Driver().Started()) << boot.Driver().Error();
+    boot.RunBoot();
+    ::unsetenv("TZ");
+    ASSERT_TRUE(services::GDPRService::I().IsGDPRTimeZone());
+    EXPECT_FALSE(services::PlayerService::I().IsAgreeServiceTerms());
+    if (engine::Resources::FindTemplate("BuildIn/Prefabs/Popup/GDPR/ConfirmationOfTermsPopup"))
+    {
+        // The boot waits on the terms.
+        EXPECT_FALSE(boot.HandedOver());
+        EXPECT_EQ(Boot::PopupCount(), 1);
+        return;
+    }
+    ASSERT_TRUE(boot.HandedOver());
+    boot.ExpectHandedOver();
+    EXPECT_EQ(Boot::PopupCount(), 0);
 }
 
 TEST(Boot, OfflineAtTheEndOfTheLoadTheWatchdogStaysSilentForTheRun)
