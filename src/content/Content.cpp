@@ -18,6 +18,7 @@ void RegisterAll()
     RegisterStageTemplates();
     RegisterTutorialTemplates();
     RegisterInGameTemplates();
+    RegisterManagerTemplates();
     engine::World::I().RegisterScene("Loading", BuildLoadingScene);
     engine::World::I().RegisterScene("InGame", BuildInGameScene);
 }

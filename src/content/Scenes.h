@@ -1,12 +1,25 @@
 // The builders of the game's scenes, registered by name in Content.cpp.
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Scene.h"
 
 namespace content
 {
 
+// The clip names of the game's sound effects under "Sounds/SE"; the buttons' tick is the puzzle's
+// "common_button".
+struct SoundNames
+{
+    static constexpr std::string_view Pick = "piece_pick";
+    static constexpr std::string_view Put = "piece_put";
+    static constexpr std::string_view ContainerClear = "piece_container_clear";
+};
+
 void BuildLoadingScene(engine::Scene& scene);
 void BuildInGameScene(engine::Scene& scene);
+// The templates of the managers that the boot scene holds and that can be made on their own.
+void RegisterManagerTemplates();
 
 } // namespace content

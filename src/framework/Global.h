@@ -54,6 +54,12 @@ struct GlobalWord
     static constexpr std::string_view NetworkErrorTitle = "通信エラー";
     static constexpr std::string_view NetworkErrorDesc = "通信に失敗しました\n通信状況の良いところで\nお試しください";
     static constexpr std::string_view OutGameEnvironmentKey = "outgame";
+    // The boot's own failures.
+    static constexpr std::string_view SaveNoKeyDesc =
+        "The key to your saved game is missing, so the game cannot start.";
+    static constexpr std::string_view SaveUnreadableDesc =
+        "Your saved game cannot be opened, so the game cannot start. Nothing in it was changed.";
+    static constexpr std::string_view BootFailedDesc = "The game data could not be prepared.";
     static constexpr std::string_view ForceUpdateTitle = "Notice";
     static constexpr std::string_view ForceUpdateDesc = "Please update to the latest version from the store";
     static constexpr std::string_view ForceUpdateOkText = "OK";

@@ -1,8 +1,11 @@
-// The popup layer in the real boot scene, tapped through the driver.
+// The popup layer in the real game, tapped through the driver, on a stage of its own: the boot scene would
+// hand over to the game, and its popups would close with it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "content/Popups.h"
+#include "engine/scene/World.h"
 #include "framework/managers/LKPopupManager.h"
 #include "framework/popups/BasePopup.h"
 #include "support/Driver.h"
@@ -13,11 +16,15 @@ using framework::Popup;
 
 namespace
 {
+constexpr const char* Stage = "PopupStage";
+
+// The popup layer alone, in a scene of its own.
 std::vector<std::string> Arguments(const std::string& name)
 {
+    engine::World::I().RegisterScene(Stage, [](engine::Scene&) { content::MakePopupLayer(); });
     const auto folder = std::filesystem::temp_directory_path() / ("tessary-popup-" + name + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
-    return {"--data-dir", folder.string(), "--size", "640x1136"};
+    return {"--data-dir", folder.string(), "--size", "640x1136", "--scene", Stage};
 }
 
 CommonPopup* Open(const std::string& title)
@@ -107,7 +114,7 @@ TEST(Popups, ThePopupsOfASceneCloseWithIt)
     Open("Stays only with its scene");
     driver.Frames(5);
     EXPECT_EQ(LKPopupManager::I()->PopupCount(), 1);
-    engine::World::I().LoadScene("Loading");
+    engine::World::I().LoadScene(Stage);
     driver.Frames(5);
     EXPECT_EQ(LKPopupManager::I()->PopupCount(), 0);
     EXPECT_EQ(engine::World::I().FindObjectsOfType<LKPopupManager>().size(), 1u);

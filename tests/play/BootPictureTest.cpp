@@ -13,7 +13,8 @@ TEST(BootPicture, TheLoadingSceneDrawsPiecesAndTextHeadless)
     std::filesystem::remove_all(folder);
     testing_support::Driver driver({"--data-dir", (folder / "data").string(), "--size", "640x1136"});
     ASSERT_TRUE(driver.Started()) << driver.Error();
-    driver.Frames(30);
+    // The boot hands over to the game a few frames in; the picture is of the frame before.
+    driver.Frames(1);
     const std::filesystem::path picture = folder / "loading.png";
     EXPECT_EQ(driver.Execute("screenshot " + picture.string())["ok"], true);
 

@@ -1,4 +1,5 @@
-// The driver's board report and container taps outside a stage: the boot scene has no board.
+// The driver's board report and container taps outside a stage: the boot scene, in its first frame, has no
+// board.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +15,6 @@ TEST(DriverBoard, OutsideAStageTheBoardIsNullAndNoContainerCanBeTapped)
     {
         testing_support::Driver driver({"--data-dir", (folder / "data").string(), "--size", "640x1136"});
         ASSERT_TRUE(driver.Started()) << driver.Error();
-        driver.Frames(5);
         const nlohmann::json state = driver.Execute("state");
         ASSERT_TRUE(state.contains("board"));
         EXPECT_TRUE(state["board"].is_null());

@@ -1,5 +1,5 @@
-// The stage scene played whole through the driver: the services started as the boot leaves them, the
-// "InGame" scene opened directly, the board solved by taps on the screen, the clear popup answered, and the
+// The stage scene played whole through the driver: the services started on the test's data folder, the
+// "InGame" scene asked for (it boots first, as the game manager is not there yet), the board solved by taps on the screen, the clear popup answered, and the
 // next stage reached.
 #include <gtest/gtest.h>
 
@@ -360,7 +360,9 @@ TEST_F(InGameScene, AStageThatCannotBeBuiltIsReplacedUnderTheSameNumber)
                 break;
             }
         }
+        // Stored too, since the boot reads the masters from the database again.
         service_tests::ServiceEnvironment::SetRows(table, rows);
+        ASSERT_TRUE(table.SaveAll());
         services::StageService::I().ResetNowStage();
         _environment.ClearLines();
         Open();
@@ -380,6 +382,7 @@ TEST_F(InGameScene, AStageThatCannotBeBuiltIsReplacedUnderTheSameNumber)
         row.Piece1 = -1;
     }
     service_tests::ServiceEnvironment::SetRows(table, broken);
+    ASSERT_TRUE(table.SaveAll());
     services::StageService::I().ResetNowStage();
     Open();
     EXPECT_EQ(Tessary()->Model(), nullptr);
@@ -394,6 +397,7 @@ TEST_F(InGameScene, AClearThatFillsTheGiftBarUnlocksTheSkinAndOffersTheClaim)
     auto rows = data::DBModel::I().Game.Stage.Values();
     rows.at(0).GiftProgressRate = 0.25f;
     service_tests::ServiceEnvironment::SetRows(data::DBModel::I().Game.Stage, rows);
+    ASSERT_TRUE(data::DBModel::I().Game.Stage.SaveAll());
     services::PlayerService::I().SetCurrentGiftProgress(0.9f);
     services::SkinService& skins = services::SkinService::I();
     const std::optional<int> gift =

@@ -8,6 +8,8 @@
 #include "engine/scene/World.h"
 #include "framework/Global.h"
 #include "framework/LKApplication.h"
+// The hidden gesture reports itself to analytics (an upward call of the framework).
+#include "services/AnalyticsService.h"
 
 namespace framework
 {
@@ -143,6 +145,7 @@ void LKPopupManager::RegisterShowMaxDebugMenuEvent()
                                     if (_tapShowMaxMenuCount >= 30 && _isValidShowMaxMenu)
                                     {
                                         LKApplication::Sdk().Ads->ShowMediationDebugger();
+                                        services::AnalyticsService::I().SendShowMaxDebugMenuEvent();
                                     }
                                 });
     engine::Streams::Timer(30).Subscribe(*this,

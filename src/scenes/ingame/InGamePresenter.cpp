@@ -28,6 +28,8 @@
 #include "puzzle/model/TessaryModel.h"
 #include "puzzle/presenter/TessaryPresenter.h"
 #include "puzzle/views/StagePositionView.h"
+#include "scenes/boot/OfflinePopupBehaviour.h"
+#include "scenes/boot/ShortAccessors.h"
 #include "scenes/ingame/InGameModel.h"
 #include "scenes/ingame/InGameView.h"
 #include "services/AdService.h"
@@ -100,7 +102,7 @@ InGamePresenter::~InGamePresenter() = default;
 void InGamePresenter::OnCreated()
 {
     // Opened without the boot: the master data and the player are not there yet.
-    if (!data::DBModel::I().IsCompleteReady())
+    if (!scenes::boot::LM::I())
     {
         engine::World::I().LoadScene(std::string(framework::GlobalSceneName::Loading));
         return;
@@ -112,8 +114,14 @@ void InGamePresenter::OnCreated()
     services::AdService::I().ShowBannerBottom(nullptr);
     if (Param("show_offline_popup") != 0)
     {
-        // The offline popup belongs to the boot; this watchdog asks it every 20 seconds once it is there.
-        auto watchdog = [] { framework::LKDebug::Log("[InGame] offline watchdog"); };
+        // The boot scene's watchdog, asked at once and then every 20 seconds.
+        auto watchdog = []
+        {
+            if (scenes::boot::OfflinePopupBehaviour* offline = scenes::boot::OfflinePopupBehaviour::I())
+            {
+                offline->ShowPopupWhileNetworkUnreachable();
+            }
+        };
         watchdog();
         engine::Streams::Interval(20).Subscribe(*this, [watchdog](const engine::Unit&) { watchdog(); });
     }

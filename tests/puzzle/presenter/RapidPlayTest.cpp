@@ -31,7 +31,8 @@ protected:
         {
             return static_cast<unsigned>(std::strtoul(given, nullptr, 10));
         }
-        return static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+        // A fixed seed, so that every run of the suite plays the same; TESSARY_SEED tries others.
+        return 20261230;
     }
 
     // A full deal of `kinds` kinds over the first containers, the last two left empty.
