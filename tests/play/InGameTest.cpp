@@ -1,6 +1,6 @@
 // The stage scene played whole through the driver: the services started on the test's data folder, the
-// "InGame" scene asked for (it boots first, as the game manager is not there yet), the board solved by taps on the screen, the clear popup answered, and the
-// next stage reached.
+// "InGame" scene asked for (it boots first, as the game manager is not there yet), the board solved by taps
+// on the screen, the clear popup answered, and the next stage reached.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
