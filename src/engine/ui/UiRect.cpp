@@ -152,6 +152,12 @@ glm::vec2 UiRect::ScreenToLocal(glm::vec2 screen) const
     return glm::vec2(glm::inverse(ToScreen()) * glm::vec3(screen, 1));
 }
 
+glm::vec2 UiRect::ScreenToChildPosition(glm::vec2 screen, glm::vec2 anchor) const
+{
+    const UiBox box = LocalBox();
+    return ScreenToLocal(screen) - (box.Min + anchor * box.Size());
+}
+
 UiBox UiRect::ScreenBounds() const
 {
     const Resolved at = Resolve(Object());

@@ -75,6 +75,9 @@ public:
     // From the element's own space to screen pixels.
     glm::mat3 ToScreen() const;
     glm::vec2 ScreenToLocal(glm::vec2 screen) const;
+    // The Position that puts the pivot of a child anchored at `anchor` (fractions of this element) on a screen
+    // point: the point in this element's space, measured from the anchor rather than from this pivot.
+    glm::vec2 ScreenToChildPosition(glm::vec2 screen, glm::vec2 anchor = glm::vec2(0.5f)) const;
     // The screen pixels that the element covers, as an upright box.
     UiBox ScreenBounds() const;
     bool ContainsScreenPoint(glm::vec2 screen) const;

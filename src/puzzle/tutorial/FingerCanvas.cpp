@@ -55,7 +55,8 @@ void FingerCanvas::OnFrame()
     }
     const glm::vec3 pointer = framework::LKInput::mousePosition();
     touchPoint->SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
-    touchPoint->Position = rect->ScreenToLocal({pointer.x, pointer.y});
+    touchPoint->Pivot = glm::vec2(0.5f);
+    touchPoint->Position = rect->ScreenToChildPosition({pointer.x, pointer.y});
 }
 
 glm::vec3 FingerCanvas::GetStickFingerPosition(const engine::Camera& mainCamera, float cameraDistance) const

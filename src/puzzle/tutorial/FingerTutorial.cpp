@@ -241,7 +241,7 @@ glm::vec2 FingerTutorial::GetHandPosFromWorldPoint(glm::vec3 point) const
         camera->WorldToScreenPoint(point + glm::vec3(0, 1, 0) * Tuning().TutorialFingerMoveWorldPositionOffsetY);
     const engine::SceneObject* parent = hand->Object().Parent();
     const engine::UiRect* parentRect = parent ? parent->GetComponent<engine::UiRect>() : nullptr;
-    return parentRect ? parentRect->ScreenToLocal({screen.x, screen.y}) : glm::vec2(screen.x, screen.y);
+    return parentRect ? parentRect->ScreenToChildPosition({screen.x, screen.y}) : glm::vec2(screen.x, screen.y);
 }
 
 void FingerTutorial::ShowHandOnContainer(const PieceContainerView& container)

@@ -58,7 +58,8 @@ glm::vec2 TutorialContainerInfomationIcon::GetInitPos(const PieceContainerView& 
         return glm::vec2(0);
     }
     const glm::vec3 screen = camera->WorldToScreenPoint(view.PieceMoveWaypoint());
-    return parent->ScreenToLocal({screen.x, screen.y}) + glm::vec2(0, Tuning().TutorialIconPositionLocalOffsetY);
+    return parent->ScreenToChildPosition({screen.x, screen.y}) +
+           glm::vec2(0, Tuning().TutorialIconPositionLocalOffsetY);
 }
 
 void TutorialContainerInfomationIcon::SetIconPosition(const PieceContainerView& view)
