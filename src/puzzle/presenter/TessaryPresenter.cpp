@@ -427,6 +427,11 @@ void TessaryPresenter::UpdateAllPuzzleStatus()
             top->SetHiddenStatus(false, true);
         }
     }
+    CheckEnableAllClearEffects();
+}
+
+void TessaryPresenter::CheckEnableAllClearEffects()
+{
     if (StagePositionView* stage = _tessaryModel->PuzzleDto().StagePositionView())
     {
         for (PieceContainerView* view : stage->AllContainers())
@@ -450,6 +455,9 @@ bool TessaryPresenter::PublishClearEventIfAllContainersCleared()
         }
     }
     _isGameClear = true;
+    // Whatever ended the stage (a landing, or an item used on a board that was already solved), every
+    // complete container shows its effect.
+    CheckEnableAllClearEffects();
     engine::MessageBroker::Default().Publish(std::string(framework::GlobalEventName::Clear));
     return true;
 }

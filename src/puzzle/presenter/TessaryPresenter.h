@@ -120,6 +120,8 @@ private:
     void Bind();
     void HandOver(const std::vector<std::shared_ptr<PieceModel>>& moved, PieceContainerModel& source,
                   PieceContainerModel& target);
+    // Every container view that looks complete shows its effect.
+    void CheckEnableAllClearEffects();
     // The stick distance of a piece carried by the finger.
     float StickDistance() const;
     PieceContainerView* AddedContainerView() const;

@@ -26,12 +26,7 @@ protected:
         engine::Screen::Set(640, 1136, {0, 0, 640, 1136});
         Input = &engine::World::I().CreateObject("Input").AddComponent<puzzle::InGameInputManager>();
         Popups = &engine::World::I().CreateObject("Popups").AddComponent<framework::LKPopupManager>();
-        engine::SceneObject& back = content::Kit::MakeCanvas("Catcher", 0);
-        engine::UiRect& catcher = engine::UiRect::Create(back, "UIBase");
-        catcher.SetAnchors(glm::vec2(0), glm::vec2(1));
-        catcher.Size = glm::vec2(0);
-        catcher.Object().AddComponent<engine::Image>().Color = glm::vec4(0);
-        catcher.Object().AddComponent<framework::UIBase>();
+        puzzle_testing::MakeUiCatcher();
         Frames(1);
         Input->OnInputTouchPieceContainer().Subscribe(_listener, [this](puzzle::IPieceContainerModel* model)
                                                       { Touched.push_back(model); });
