@@ -80,6 +80,7 @@ struct Const
     static constexpr std::string_view SelectingPiecePositionOffsetX = "selecting_piece_position_offset_x";
     static constexpr std::string_view SelectingPiecePositionOffsetY = "selecting_piece_position_offset_y";
     static constexpr std::string_view SelectingPiecePositionOffsetZ = "selecting_piece_position_offset_z";
+    static constexpr std::string_view DefaultSkinId = "default_skin_id";
     static constexpr std::string_view ShowSkinButtonsStage = "show_skin_buttons_stage";
     static constexpr std::string_view SkinThumbBackgroundAlpha = "skin_thumb_background_alpha";
     static constexpr std::string_view AddGiftProgressOnClearStage = "add_gift_progress_on_clear_stage";

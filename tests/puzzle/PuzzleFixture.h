@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Kit.h"
 #include "content/PieceTemplates.h"
 #include "content/StageTemplates.h"
 #include "engine/Engine.h"
@@ -18,6 +19,9 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "framework/UIBase.h"
 #include "puzzle/Const.h"
 #include "puzzle/Parameter.h"
 #include "puzzle/model/PuzzleDTO.h"
@@ -171,6 +175,17 @@ protected:
     std::vector<std::string> Lines;
     std::vector<std::string> Errors;
 };
+
+// The full-screen catcher behind the UI, through which presses reach the board.
+inline void MakeUiCatcher()
+{
+    engine::SceneObject& back = content::Kit::MakeCanvas("Catcher", 0);
+    engine::UiRect& catcher = engine::UiRect::Create(back, "UIBase");
+    catcher.SetAnchors(glm::vec2(0), glm::vec2(1));
+    catcher.Size = glm::vec2(0);
+    catcher.Object().AddComponent<engine::Image>().Color = glm::vec4(0);
+    catcher.Object().AddComponent<framework::UIBase>();
+}
 
 // Where a piece should rest: its container's slot for its index in the model.
 inline ::testing::AssertionResult RestsWhereTheModelSays(const Board& board)

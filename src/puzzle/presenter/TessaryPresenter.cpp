@@ -58,6 +58,18 @@ void SetActive(engine::UiRect* rect, bool active)
     }
 }
 
+// An item's remaining uses on its button: the count badge with the number while any are left, else the
+// video badge.
+void ShowItemCount(engine::UiRect* countPop, engine::UiRect* adPop, engine::Label* countText, int count)
+{
+    SetActive(countPop, count > 0);
+    SetActive(adPop, count <= 0);
+    if (count > 0 && countText)
+    {
+        countText->SetText(std::to_string(count));
+    }
+}
+
 TessaryPresenter::AskGoToHomePopupInit& AskGoToHomeInit()
 {
     static TessaryPresenter::AskGoToHomePopupInit init;
@@ -415,6 +427,11 @@ void TessaryPresenter::UpdateAllPuzzleStatus()
             top->SetHiddenStatus(false, true);
         }
     }
+    CheckEnableAllClearEffects();
+}
+
+void TessaryPresenter::CheckEnableAllClearEffects()
+{
     if (StagePositionView* stage = _tessaryModel->PuzzleDto().StagePositionView())
     {
         for (PieceContainerView* view : stage->AllContainers())
@@ -438,6 +455,9 @@ bool TessaryPresenter::PublishClearEventIfAllContainersCleared()
         }
     }
     _isGameClear = true;
+    // Whatever ended the stage (a landing, or an item used on a board that was already solved), every
+    // complete container shows its effect.
+    CheckEnableAllClearEffects();
     engine::MessageBroker::Default().Publish(std::string(framework::GlobalEventName::Clear));
     return true;
 }
@@ -758,27 +778,31 @@ void TessaryPresenter::ResetPuzzle()
 
 void TessaryPresenter::AddContainerItemByAd()
 {
+    GrantItemByAd(&TessaryModel::CurrentAddContainerItemRemainCount, Const::AddContainerItemCountAtOnce,
+                  framework::HapticTimingType::OnUseAddContainer, Const::AnalyticsAddContainerReward,
+                  Const::AnalyticsAddContainerAddNormalLevel, Const::AnalyticsAddContainerAddSpecialLevel);
+}
+
+void TessaryPresenter::GrantItemByAd(engine::ReactiveProperty<int> TessaryModel::*count, std::string_view amountKey,
+                                     framework::HapticTimingType haptic, std::string_view rewardEvent,
+                                     std::string_view normalEvent, std::string_view specialEvent)
+{
     const bool special = _tessaryModel->PuzzleDto().IsSpecialStage();
     const int order = _tessaryModel->PuzzleDto().CurrentOrder();
     engine::Life life = LifeOf();
     services::AdService::I().ShowRewardVideoAd(
-        [this, life, special, order]
+        [this, life, count, amountKey, haptic, rewardEvent, normalEvent, specialEvent, special, order]
         {
             if (!life->Alive || !_tessaryModel)
             {
                 return;
             }
-            TessaryModel& model = *_tessaryModel;
-            model.CurrentAddContainerItemRemainCount.SetValue(
-                model.CurrentAddContainerItemRemainCount.Value() +
-                services::ParameterService::I().GetIntParam(Const::AddContainerItemCountAtOnce));
-            Haptic(framework::HapticTimingType::OnUseAddContainer);
+            engine::ReactiveProperty<int>& remain = (*_tessaryModel).*count;
+            remain.SetValue(remain.Value() + services::ParameterService::I().GetIntParam(amountKey));
+            Haptic(haptic);
             services::AnalyticsService& analytics = services::AnalyticsService::I();
-            analytics.SendEvent(Const::AnalyticsAddContainerReward, false);
-            analytics.SendEvent(Const::Format(special ? Const::AnalyticsAddContainerAddSpecialLevel
-                                                      : Const::AnalyticsAddContainerAddNormalLevel,
-                                              order),
-                                true);
+            analytics.SendEvent(rewardEvent, false);
+            analytics.SendEvent(Const::Format(special ? specialEvent : normalEvent, order), true);
         },
         nullptr, nullptr);
 }
@@ -841,22 +865,17 @@ void TessaryPresenter::SetupRevertItem()
 {
     TessaryModel& model = *_tessaryModel;
     engine::Ref<TessaryRootView> root(_rootView);
-    model.CurrentRevertItemRemainCount.AsObservable().Subscribe(*this,
-                                                                [root](int count)
-                                                                {
-                                                                    TessaryRootView* view = root.Get();
-                                                                    if (!view)
-                                                                    {
-                                                                        return;
-                                                                    }
-                                                                    SetActive(view->RevertItemCountPop(), count > 0);
-                                                                    SetActive(view->RevertItemAdPop(), count <= 0);
-                                                                    if (count > 0 && view->RevertItemCount())
-                                                                    {
-                                                                        view->RevertItemCount()->SetText(
-                                                                            std::to_string(count));
-                                                                    }
-                                                                });
+    model.CurrentRevertItemRemainCount.AsObservable().Subscribe(
+        *this,
+        [root](int count)
+        {
+            TessaryRootView* view = root.Get();
+            if (!view)
+            {
+                return;
+            }
+            ShowItemCount(view->RevertItemCountPop(), view->RevertItemAdPop(), view->RevertItemCount(), count);
+        });
     if (engine::Button* button = root ? root->RevertItemButton() : nullptr)
     {
         button->OnClick().Subscribe(*this,
@@ -889,29 +908,9 @@ void TessaryPresenter::AddRevertItemByAd()
     {
         return;
     }
-    const bool special = _tessaryModel->PuzzleDto().IsSpecialStage();
-    const int order = _tessaryModel->PuzzleDto().CurrentOrder();
-    engine::Life life = LifeOf();
-    services::AdService::I().ShowRewardVideoAd(
-        [this, life, special, order]
-        {
-            if (!life->Alive || !_tessaryModel)
-            {
-                return;
-            }
-            TessaryModel& model = *_tessaryModel;
-            model.CurrentRevertItemRemainCount.SetValue(
-                model.CurrentRevertItemRemainCount.Value() +
-                services::ParameterService::I().GetIntParam(Const::RevertItemCountOnAd));
-            Haptic(framework::HapticTimingType::OnUseRevert);
-            services::AnalyticsService& analytics = services::AnalyticsService::I();
-            analytics.SendEvent(Const::AnalyticsRevertReward, false);
-            analytics.SendEvent(
-                Const::Format(special ? Const::AnalyticsRevertAddSpecialLevel : Const::AnalyticsRevertAddNormalLevel,
-                              order),
-                true);
-        },
-        nullptr, nullptr);
+    GrantItemByAd(&TessaryModel::CurrentRevertItemRemainCount, Const::RevertItemCountOnAd,
+                  framework::HapticTimingType::OnUseRevert, Const::AnalyticsRevertReward,
+                  Const::AnalyticsRevertAddNormalLevel, Const::AnalyticsRevertAddSpecialLevel);
 }
 
 void TessaryPresenter::SetupAddContainer()
@@ -943,12 +942,8 @@ void TessaryPresenter::SetupAddContainer()
             {
                 button->Interactable = true;
             }
-            SetActive(view->AddContainerItemCountPop(), count > 0);
-            SetActive(view->AddContainerItemAdPop(), count <= 0);
-            if (count > 0 && view->AddContainerItemCount())
-            {
-                view->AddContainerItemCount()->SetText(std::to_string(count));
-            }
+            ShowItemCount(view->AddContainerItemCountPop(), view->AddContainerItemAdPop(),
+                          view->AddContainerItemCount(), count);
         });
     if (engine::Button* button = root ? root->AddContainerItemButton() : nullptr)
     {

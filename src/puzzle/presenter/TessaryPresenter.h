@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -13,9 +14,16 @@
 #include "engine/scene/Ref.h"
 #include "framework/ResultType.h"
 
+namespace engine
+{
+template <class T>
+class ReactiveProperty;
+} // namespace engine
+
 namespace framework
 {
 class BasePopup;
+enum class HapticTimingType;
 } // namespace framework
 
 namespace puzzle
@@ -113,6 +121,8 @@ private:
     void Bind();
     void HandOver(const std::vector<std::shared_ptr<PieceModel>>& moved, PieceContainerModel& source,
                   PieceContainerModel& target);
+    // Every container view that looks complete shows its effect.
+    void CheckEnableAllClearEffects();
     // The stick distance of a piece carried by the finger.
     float StickDistance() const;
     PieceContainerView* AddedContainerView() const;
@@ -120,6 +130,11 @@ private:
     static void PlayButtonSe();
     void SendStageEvent(std::string_view normal, std::string_view special) const;
     void AddContainerItemByAd();
+    // Asks for a reward video; once it has been watched the item gets the parameter's amount of uses more,
+    // with its haptic and its reward events.
+    void GrantItemByAd(engine::ReactiveProperty<int> TessaryModel::*count, std::string_view amountKey,
+                       framework::HapticTimingType haptic, std::string_view rewardEvent, std::string_view normalEvent,
+                       std::string_view specialEvent);
     // An item changed the board under a running finger tutorial: its script no longer fits, so it ends.
     void CompleteFingerTutorial();
     bool StageResultIsNone() const;

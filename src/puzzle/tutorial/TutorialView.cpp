@@ -382,39 +382,17 @@ void TutorialView::ActivateFullIconFade(const PieceContainerView& container)
 
 void TutorialView::UpdateCorrectIcons(const PieceContainerView* touchContainer, const PieceModel* pickingPiece)
 {
-    for (auto& [ref, icon] : _iconPairCache)
-    {
-        PieceContainerView* view = ref.Get();
-        if (!icon || !view)
-        {
-            continue;
-        }
-        const std::shared_ptr<PieceContainerModel>& model = view->Model();
-        if (!pickingPiece || view == touchContainer || !model)
-        {
-            icon->DeactivateIcon();
-            continue;
-        }
-        icon->SetIconPosition(*view);
-        if (model->IsMax())
-        {
-            icon->ActivateIcon(TutorialContainerInfomationIcon::InformationType::Full);
-        }
-        else if (const std::shared_ptr<IPieceModel> top = model->Top())
-        {
-            icon->ActivateIcon(top->TypeId() != pickingPiece->TypeId()
-                                   ? TutorialContainerInfomationIcon::InformationType::NotSameColor
-                                   : TutorialContainerInfomationIcon::InformationType::Correct);
-        }
-        else
-        {
-            icon->ActivateIcon(TutorialContainerInfomationIcon::InformationType::Correct);
-        }
-    }
+    RefreshIcons(touchContainer, pickingPiece, false);
 }
 
 void TutorialView::UpdateIsCorrectIconsFull(const PieceContainerView* touchContainer, const PieceModel* pickingPiece)
 {
+    RefreshIcons(touchContainer, pickingPiece, true);
+}
+
+void TutorialView::RefreshIcons(const PieceContainerView* touchContainer, const PieceModel* pickingPiece, bool fullOnly)
+{
+    using InformationType = TutorialContainerInfomationIcon::InformationType;
     for (auto& [ref, icon] : _iconPairCache)
     {
         PieceContainerView* view = ref.Get();
@@ -428,11 +406,19 @@ void TutorialView::UpdateIsCorrectIconsFull(const PieceContainerView* touchConta
             icon->DeactivateIcon();
             continue;
         }
-        if (model->IsMax())
+        InformationType type = InformationType::Full;
+        if (!model->IsMax())
         {
-            icon->SetIconPosition(*view);
-            icon->ActivateIcon(TutorialContainerInfomationIcon::InformationType::Full);
+            if (fullOnly)
+            {
+                continue;
+            }
+            const std::shared_ptr<IPieceModel> top = model->Top();
+            type = top && top->TypeId() != pickingPiece->TypeId() ? InformationType::NotSameColor
+                                                                  : InformationType::Correct;
         }
+        icon->SetIconPosition(*view);
+        icon->ActivateIcon(type);
     }
 }
 

@@ -122,6 +122,8 @@ private:
     engine::UiRect* BoxOf(TutorialTextShowType type) const;
     void ShowBox(TutorialTextShowType type, const std::string& text);
     engine::Tween FadeTo(float alpha, float seconds);
+    // The icons for a held piece; with fullOnly those of containers that are not full stay as they are.
+    void RefreshIcons(const PieceContainerView* touchContainer, const PieceModel* pickingPiece, bool fullOnly);
 
     engine::Ref<engine::Label> _messageTextV102;
     engine::Ref<engine::Label> _messageTextV103;

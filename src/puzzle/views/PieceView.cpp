@@ -13,6 +13,7 @@
 #include "puzzle/Tuning.h"
 #include "puzzle/views/PieceContainerView.h"
 #include "puzzle/views/PieceSkinView.h"
+#include "services/ParameterService.h"
 #include "services/SkinService.h"
 
 namespace puzzle
@@ -63,7 +64,7 @@ bool PieceView::IsMoving() const
     return _moveTween.IsActive() || _alignTween.IsActive() || _moveDelayTween.IsActive();
 }
 
-const engine::Template* PieceView::LoadSkinPieceTemplate(int skinId, int pieceId)
+std::string PieceView::SkinPieceName(int skinId, int pieceId)
 {
     // The skin's own name for the piece when the master lists one, else the usual pattern.
     std::string name;
@@ -71,19 +72,29 @@ const engine::Template* PieceView::LoadSkinPieceTemplate(int skinId, int pieceId
     {
         name = row->Name;
     }
-    if (name.empty())
-    {
-        name = DefaultSkinPieceName(skinId, pieceId);
-    }
+    return name.empty() ? DefaultSkinPieceName(skinId, pieceId) : name;
+}
+
+int PieceView::DefaultSkinId()
+{
+    const int id = services::ParameterService::I().GetIntParam(Const::DefaultSkinId);
+    return id > 0 ? id : FirstSkinId;
+}
+
+const engine::Template* PieceView::LoadSkinPieceTemplate(int skinId, int pieceId)
+{
+    const std::string name = SkinPieceName(skinId, pieceId);
     if (const engine::Template* found = FindSkinTemplate(name))
     {
         return found;
     }
     framework::LKDebug::LogError("指定したパス: " + Const::FormatPath(Const::PiecesPath, name) +
                                  " のオブジェクトがありませんでした");
-    if (skinId != DefaultSkinId)
+    // The default skin dresses every kind; its piece stands in for the missing one.
+    const int fallback = DefaultSkinId();
+    if (skinId != fallback)
     {
-        return FindSkinTemplate(DefaultSkinPieceName(DefaultSkinId, pieceId));
+        return FindSkinTemplate(SkinPieceName(fallback, pieceId));
     }
     return nullptr;
 }
@@ -165,14 +176,13 @@ void PieceView::PickFromContainer(PieceContainerView* currentContainer, bool wit
     KillMotion();
     _isPickingUp = true;
     UpdateCurrentContainer(currentContainer);
-    // The lift stretches the piece whether it rises by itself or goes to the finger.
-    PlaySkinState("Standing");
     if (withMove && currentContainer)
     {
         const ParameterData& tuning = Tuning();
         const glm::quat topRotation = currentContainer->GetLastPiecePutPositionAndRotation().Rotation;
         engine::Transform& transform = GetTransform();
         engine::Sequence lift = engine::Tweens::NewSequence(*this);
+        lift.OnStart([this] { PlaySkinState("Standing"); });
         lift.Append(engine::Tweens::Move(*this, transform, currentContainer->PieceSelectedPoint(),
                                          tuning.PickUpPieceDuration)
                         .Eased(tuning.PickUpPieceEase))
@@ -241,7 +251,8 @@ void PieceView::PutToContainer(PieceContainerView* src, PieceContainerView* dest
             .Join(
                 engine::Tweens::Rotate(*this, transform, src->GetLastPiecePutPositionAndRotation().Rotation, toWaypoint)
                     .Eased(engine::Ease::Linear));
-        framework::LKDebug::Log(fmt::format("({}, {}, {}):({}, {}, {})", here.x, here.y, here.z, to.x, to.y, to.z));
+        framework::LKDebug::Log(
+            fmt::format("({:.2f}, {:.2f}, {:.2f}):({:.2f}, {:.2f}, {:.2f})", here.x, here.y, here.z, to.x, to.y, to.z));
         const glm::vec3 away = here + (here - to);
         put.Append(
                engine::Tweens::Move(*this, transform, to, CalculateMoveDuration(from, to)).Eased(engine::Ease::Linear))
@@ -271,7 +282,8 @@ void PieceView::PutToContainer(PieceContainerView* src, PieceContainerView* dest
                                         });
         });
 
-    // With the top-push rule the drop always ends in the top slot; the others have sunk by one.
+    // With the top-push rule the drop always ends in the top slot; the others have sunk by one. The piece
+    // turns to the slot's own rotation on the way down, so that it lands facing the way its lane does.
     const PiecePose slot = dest->GetPiecePutPositionAndRotation(index, index + 1);
     put.Append(engine::Tweens::Move(*this, transform, slot.Position, tuning.PutPieceDuration)
                    .Eased(tuning.PutPieceMoveEase))

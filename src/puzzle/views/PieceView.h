@@ -28,8 +28,8 @@ class PieceSkinView;
 class PieceView : public engine::Component
 {
 public:
-    // The skin every player starts with; its pieces stand in for a skin whose template is missing.
-    static constexpr int DefaultSkinId = 1;
+    // The first skin of the catalogue: the default skin when the parameter table names none.
+    static constexpr int FirstSkinId = 1;
     // The cover's animation, seconds.
     static constexpr float ClothCoverAnimationDuration = 0.25f;
 
@@ -81,6 +81,11 @@ public:
 
     // Flight time between two waypoints, by the tuning asset's speed mode.
     static float CalculateMoveDuration(glm::vec3 a, glm::vec3 b);
+    // The skin every player starts with (parameter default_skin_id); its pieces stand in for a skin whose
+    // template is missing.
+    static int DefaultSkinId();
+    // The template name of a piece kind in a skin: the master's name for it, else "Skin 01/Piece 02".
+    static std::string SkinPieceName(int skinId, int pieceId);
     // The skin template for a skin and a piece kind; a missing one logs its error and gives the default
     // skin's piece, or null.
     static const engine::Template* LoadSkinPieceTemplate(int skinId, int pieceId);

@@ -32,13 +32,7 @@ protected:
         content::RegisterTutorialTemplates();
         SetTuning({});
         engine::World::I().CreateObject("Input").AddComponent<puzzle::InGameInputManager>();
-        // The full-screen catcher behind the UI, through which presses reach the board.
-        engine::SceneObject& back = content::Kit::MakeCanvas("Catcher", 0);
-        engine::UiRect& catcher = engine::UiRect::Create(back, "UIBase");
-        catcher.SetAnchors(glm::vec2(0), glm::vec2(1));
-        catcher.Size = glm::vec2(0);
-        catcher.Object().AddComponent<engine::Image>().Color = glm::vec4(0);
-        catcher.Object().AddComponent<framework::UIBase>();
+        puzzle_testing::MakeUiCatcher();
         engine::MessageBroker::Default().Receive<std::string>().Subscribe(_listener,
                                                                           [this](const std::string& message)
                                                                           {

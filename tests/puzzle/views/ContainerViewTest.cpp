@@ -144,3 +144,15 @@ TEST_F(ContainerView, ATouchReachesTheStreamOnlyWhileTheFlagIsSet)
     ASSERT_EQ(touched.size(), 1u);
     EXPECT_EQ(touched[0], &board.Container(1));
 }
+
+TEST_F(ContainerView, AnItemUsedOnABoardSolvedFromTheStartEndsItWithTheEffectShown)
+{
+    Board board = Make(Layout("3", 3, 0), {{1, 1, 1}});
+    board.Model().CurrentAddContainerItemRemainCount.SetValue(1);
+    board.Presenter->AddContainer();
+    EXPECT_TRUE(board.Presenter->IsGameClear());
+    EXPECT_EQ(board.Model().CurrentAddContainerItemRemainCount.Value(), 1);
+    Settle();
+    EXPECT_TRUE(board.View(0).ClearEffectsShown());
+    EXPECT_FALSE(board.View(1).ClearEffectsShown());
+}
