@@ -1,6 +1,11 @@
 #include "support/Driver.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include <cxxabi.h>
 #include <sstream>
 
 #include "engine/Engine.h"
@@ -11,6 +16,7 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/popups/BasePopup.h"
 #include "platform/Image.h"
 #include "support/BoardState.h"
 
@@ -18,6 +24,18 @@ namespace testing_support
 {
 namespace
 {
+
+// A popup's class without its namespace ("ClearPopup"), as the state reports it.
+std::string ClassName(const framework::BasePopup& popup)
+{
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(typeid(popup).name(), nullptr, nullptr, &status), &std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : typeid(popup).name();
+    const size_t colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
 nlohmann::json Fail(const std::string& error)
 {
     return {{"ok", false}, {"error", error}};
@@ -165,7 +183,12 @@ nlohmann::json Driver::State()
         scenes.push_back(scene->Name());
     }
     state["scenes"] = scenes;
-    state["popups"] = nlohmann::json::array();
+    nlohmann::json popups = nlohmann::json::array();
+    for (framework::BasePopup* popup : engine::World::I().FindObjectsOfType<framework::BasePopup>())
+    {
+        popups.push_back(ClassName(*popup));
+    }
+    state["popups"] = popups;
     nlohmann::json texts = nlohmann::json::array();
     for (engine::Label* label : engine::World::I().FindObjectsOfType<engine::Label>())
     {
