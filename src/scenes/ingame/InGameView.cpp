@@ -275,7 +275,7 @@ engine::Task<> InGameView::ShowClearPanel(bool addingGiftProgressEnabled, bool s
         shown->Hide(nullptr);
     };
     // A popup taken away by anything else (a scene change) ends the wait too.
-    co_await engine::WaitUntil([hidden, target] { return *hidden || !target.Get(); });
+    co_await engine::WaitUntil([&hidden, &target] { return *hidden || !target.Get(); });
 }
 
 void InGameView::HideRetryBtn()
@@ -325,7 +325,7 @@ engine::Task<> InGameView::ShowStageSpecialChoicePopup()
             shown->Hide(nullptr);
         }
     };
-    co_await engine::WaitUntil([isOk, target] { return *isOk || !target.Get(); });
+    co_await engine::WaitUntil([&isOk, &target] { return *isOk || !target.Get(); });
 }
 
 void InGameView::ActivateConfettis()
