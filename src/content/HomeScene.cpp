@@ -36,7 +36,8 @@ engine::SceneObject& MakeShowcase(engine::World& world)
 {
     engine::SceneObject& cameraObject = world.CreateObject("Main Camera");
     auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.FieldOfView = 30;
+    // Wide enough that the whole row fits across the narrowest screens, 9:21 included.
+    camera.FieldOfView = 42;
     camera.Background = engine::Rgb(Theme::SkyBottom);
     cameraObject.GetTransform().SetPosition({0, 5.5f, -19});
     cameraObject.GetTransform().LookAt({0, 0.6f, 0});
