@@ -4,6 +4,7 @@
 #include "content/PieceTemplates.h"
 #include "content/Popups.h"
 #include "content/Scenes.h"
+#include "content/SettingsTemplates.h"
 #include "content/StageTemplates.h"
 #include "content/TutorialTemplates.h"
 #include "engine/scene/World.h"
@@ -14,6 +15,7 @@ namespace content
 void RegisterAll()
 {
     RegisterPopupTemplates();
+    RegisterSettingsTemplates();
     RegisterPieceTemplates();
     RegisterStageTemplates();
     RegisterTutorialTemplates();
@@ -21,6 +23,7 @@ void RegisterAll()
     RegisterManagerTemplates();
     engine::World::I().RegisterScene("Loading", BuildLoadingScene);
     engine::World::I().RegisterScene("InGame", BuildInGameScene);
+    engine::World::I().RegisterScene("Home", BuildHomeScene);
 }
 
 } // namespace content

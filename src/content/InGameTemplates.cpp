@@ -15,19 +15,6 @@ namespace content
 {
 namespace
 {
-engine::Image& MakeIcon(engine::SceneObject& parent, std::string_view icon, float size)
-{
-    engine::UiRect& rect = engine::UiRect::Create(parent, "Icon");
-    rect.Pin({0.5f, 0.5f}, {size, size});
-    auto& image = rect.Object().AddComponent<engine::Image>();
-    const int pixels = static_cast<int>(size * 2);
-    image.Source = engine::Sprite::Load("BuildIn/Sprites/Icons/" + std::string(icon) + "@" + std::to_string(pixels) +
-                                        "x" + std::to_string(pixels));
-    image.PreserveAspect = true;
-    image.Color = {1, 1, 1, 1};
-    return image;
-}
-
 engine::UiRect& MakeBadge(engine::SceneObject& button, const std::string& name, uint32_t color)
 {
     engine::UiRect& badge = engine::UiRect::Create(button, name);
@@ -139,6 +126,19 @@ engine::SceneObject& BuildClearPopup(engine::SceneObject* parent)
     return object;
 }
 } // namespace
+
+engine::Image& MakeIcon(engine::SceneObject& parent, std::string_view icon, float size)
+{
+    engine::UiRect& rect = engine::UiRect::Create(parent, "Icon");
+    rect.Pin({0.5f, 0.5f}, {size, size});
+    auto& image = rect.Object().AddComponent<engine::Image>();
+    const int pixels = static_cast<int>(size * 2);
+    image.Source = engine::Sprite::Load("BuildIn/Sprites/Icons/" + std::string(icon) + "@" + std::to_string(pixels) +
+                                        "x" + std::to_string(pixels));
+    image.PreserveAspect = true;
+    image.Color = {1, 1, 1, 1};
+    return image;
+}
 
 engine::Button& MakeIconButton(engine::SceneObject& parent, const std::string& name, std::string_view icon,
                                glm::vec2 size, uint32_t face, uint32_t lip)

@@ -8,12 +8,16 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 namespace content
 {
 
 void RegisterInGameTemplates();
 
+// An icon from BuildIn/Sprites/Icons, `size` units square at the centre of `parent`, drawn at twice that
+// many pixels.
+engine::Image& MakeIcon(engine::SceneObject& parent, std::string_view icon, float size);
 // A kit button with an icon from BuildIn/Sprites/Icons on its face in place of a caption.
 engine::Button& MakeIconButton(engine::SceneObject& parent, const std::string& name, std::string_view icon,
                                glm::vec2 size, uint32_t face, uint32_t lip);

@@ -6,12 +6,12 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/Backdrop.h"
+#include "content/Bouncer.h"
 #include "content/Kit.h"
 #include "content/PieceArt.h"
 #include "content/Popups.h"
 #include "content/Theme.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/motion/Tweens.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -33,35 +33,6 @@ namespace content
 {
 namespace
 {
-// Bounces its object in a loop, each piece a little after the one before.
-class Bouncer : public engine::Component
-{
-public:
-    explicit Bouncer(float delay)
-        : _delay(delay)
-    {
-    }
-    void OnStarted() override
-    {
-        engine::Transform& transform = GetTransform();
-        const glm::vec3 rest = transform.LocalPosition();
-        engine::Sequence hop = engine::Tweens::NewSequence(*this);
-        hop.Append(engine::Tweens::MoveLocal(*this, transform, rest + glm::vec3(0, 0.55f, 0), 0.32f)
-                       .Eased(engine::Ease::QuadOut))
-            .Join(engine::Tweens::Scale(*this, transform, glm::vec3(0.92f, 1.1f, 0.92f), 0.32f))
-            .Append(engine::Tweens::MoveLocal(*this, transform, rest, 0.28f).Eased(engine::Ease::QuadIn))
-            .Join(engine::Tweens::Scale(*this, transform, glm::vec3(1), 0.28f))
-            .Append(engine::Tweens::PunchScale(*this, transform, glm::vec3(0.18f, -0.16f, 0.18f), 0.3f, 4, 0.6f))
-            .AppendInterval(0.9f)
-            .Delayed(_delay)
-            .Looped(engine::Tween::Endless);
-        hop.Play();
-    }
-
-private:
-    float _delay;
-};
-
 std::shared_ptr<engine::AudioClip> Effect(std::string_view name)
 {
     return framework::LKResource::LoadAudioClip(std::string(framework::ResourcesData::SE) + "/" + std::string(name),

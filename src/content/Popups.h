@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRect.h"
@@ -9,7 +10,10 @@
 namespace content
 {
 
+// The framework's popups, the toast layer with its banner, the loading popup and the one-button panel
+// (GameOverConfirmViewTemplate), which the stage may lay over its screen.
 void RegisterPopupTemplates();
+inline constexpr std::string_view GameOverConfirmViewTemplate = "BuildIn/Prefabs/GameOverConfirmView";
 // The root every popup template starts from: a full-screen rectangle with its group, under `parent` (the
 // popup root) or at the root of the scene being built.
 engine::UiRect& PopupRoot(engine::SceneObject* parent, const std::string& name);

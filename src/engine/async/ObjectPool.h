@@ -47,6 +47,21 @@ public:
         _free.emplace_back(object);
     }
 
+    // Hands every waiting object to `discard` (which usually destroys it) and forgets them all.
+    template <class F>
+    void Clear(F&& discard)
+    {
+        std::vector<Ref<T>> waiting = std::move(_free);
+        _free.clear();
+        for (Ref<T>& candidate : waiting)
+        {
+            if (T* object = candidate.Get())
+            {
+                discard(*object);
+            }
+        }
+    }
+
     // Objects waiting to be rented again (destroyed ones are skipped at the next Rent).
     size_t FreeCount() const { return _free.size(); }
 

@@ -8,8 +8,10 @@
 #include "engine/scene/World.h"
 #include "framework/Global.h"
 #include "framework/LKApplication.h"
-// The hidden gesture reports itself to analytics (an upward call of the framework).
+// The hidden gesture reports itself to analytics, and the wallet reads the player's coins (upward calls of
+// the framework).
 #include "services/AnalyticsService.h"
+#include "services/PlayerService.h"
 
 namespace framework
 {
@@ -43,7 +45,10 @@ BasePopup* LKPopupManager::CreatePopup(Popup type, bool wallet)
     {
         return nullptr;
     }
-    (void)wallet; // No caller asks for the wallet panel with a popup.
+    if (WalletPanel* panel = _wallet.Get(); wallet && panel)
+    {
+        panel->Show();
+    }
     engine::SceneObject& made = engine::Resources::Instantiate(*source, _root.Get());
     BasePopup* popup = made.GetComponent<BasePopup>();
     if (type == Popup::LogBarPopup)
@@ -128,6 +133,60 @@ void LKPopupManager::HideLoading()
     if (engine::SceneObject* loading = _loading.Get())
     {
         loading->SetActive(false);
+    }
+}
+
+void LKPopupManager::ShowWallet()
+{
+    WalletPanel* panel = _wallet.Get();
+    if (!panel)
+    {
+        return;
+    }
+    panel->Init(services::PlayerService::I().Coin());
+    panel->Show();
+}
+
+void LKPopupManager::HideWallet()
+{
+    if (WalletPanel* panel = _wallet.Get())
+    {
+        panel->Hide();
+    }
+}
+
+void LKPopupManager::ShowKey(int keyCount)
+{
+    KeyPanel* panel = _key.Get();
+    if (!panel)
+    {
+        return;
+    }
+    panel->Init(keyCount);
+    panel->Show();
+}
+
+void LKPopupManager::HideKey()
+{
+    if (KeyPanel* panel = _key.Get())
+    {
+        panel->Hide();
+    }
+}
+
+void LKPopupManager::ShowSetting()
+{
+    if (SettingPanel* panel = _setting.Get())
+    {
+        panel->Show();
+    }
+}
+
+void LKPopupManager::HideSetting()
+{
+    if (SettingPanel* panel = _setting.Get())
+    {
+        panel->Hide();
     }
 }
 

@@ -13,7 +13,10 @@
 #include "framework/LKResource.h"
 #include "framework/Singleton.h"
 #include "framework/popups/BasePopup.h"
+#include "framework/popups/KeyPanel.h"
 #include "framework/popups/Popup.h"
+#include "framework/popups/SettingPanel.h"
+#include "framework/popups/WalletPanel.h"
 
 namespace framework
 {
@@ -24,10 +27,13 @@ public:
     // Set by the template.
     engine::Ref<engine::SceneObject> _root;
     engine::Ref<engine::SceneObject> _loading;
+    engine::Ref<WalletPanel> _wallet;
+    engine::Ref<KeyPanel> _key;
+    engine::Ref<SettingPanel> _setting;
     engine::Ref<engine::Button> _showMaxMenuBtn;
 
     // The popup's component of class T, or null (with the loader's error line) when the kind has no template
-    // or the template has no T.
+    // or the template has no T. With `wallet` the coin panel comes on too, its count as it was.
     template <class T>
     T* Create(Popup type, bool wallet = false)
     {
@@ -46,6 +52,15 @@ public:
     void ShowLoading();
     void HideLoading();
     void RegisterShowMaxDebugMenuEvent();
+
+    // The panels above the game. The wallet shows the player's coins and the keys `keyCount` icons; the
+    // setting panel shows only in the consent region.
+    void ShowWallet();
+    void HideWallet();
+    void ShowKey(int keyCount);
+    void HideKey();
+    void ShowSetting();
+    void HideSetting();
 
     void OnCreated() override;
     void OnStarted() override;

@@ -12,6 +12,7 @@
 #include "puzzle/Const.h"
 #include "scenes/ingame/ConfettiView.h"
 #include "scenes/popups/ClearPopup.h"
+#include "scenes/popups/ConfigPopup.h"
 #include "services/AdService.h"
 #include "services/AnalyticsService.h"
 #include "services/ParameterService.h"
@@ -108,14 +109,7 @@ void InGameView::Init(int stageNum, bool isSpecialStage)
                                          {
                                              return;
                                          }
-                                         if (framework::LKPopupManager* popups = framework::LKPopupManager::Instance())
-                                         {
-                                             if (framework::BasePopup* popup = popups->Create<framework::BasePopup>(
-                                                     framework::Popup::ConfigPopup))
-                                             {
-                                                 popup->Init();
-                                             }
-                                         }
+                                         OpenSettingsPopup();
                                      });
     }
 
