@@ -50,20 +50,9 @@ void FingerTutorial::Setup(const std::vector<PieceContainerView*>& containers,
 {
     _withGrayOut = withGrayOut;
     engine::Camera* main = engine::Camera::Main();
+    FollowMainCamera();
     if (engine::Camera* focus = _camera.Get())
     {
-        if (main && main != focus)
-        {
-            focus->Orthographic = main->Orthographic;
-            focus->FieldOfView = main->FieldOfView;
-            focus->OrthographicSize = main->OrthographicSize;
-            focus->NearClip = main->NearClip;
-            focus->FarClip = main->FarClip;
-            focus->Viewport = main->Viewport;
-            focus->Depth = main->Depth + 1;
-            focus->GetTransform().SetPositionAndRotation(main->GetTransform().Position(),
-                                                         main->GetTransform().Rotation());
-        }
         focus->Clear = engine::ClearMode::Nothing;
         focus->CullingMask = Layers::Mask(Layers::NameToLayer(Const::TutorialFocusLayer)) |
                              Layers::Mask(Layers::NameToLayer(Const::UILayer));
@@ -244,6 +233,49 @@ glm::vec2 FingerTutorial::GetHandPosFromWorldPoint(glm::vec3 point) const
     return parentRect ? parentRect->ScreenToChildPosition({screen.x, screen.y}) : glm::vec2(screen.x, screen.y);
 }
 
+void FingerTutorial::FollowMainCamera()
+{
+    engine::Camera* main = engine::Camera::Main();
+    engine::Camera* focus = _camera.Get();
+    if (!main || !focus || main == focus)
+    {
+        return;
+    }
+    focus->Orthographic = main->Orthographic;
+    focus->FieldOfView = main->FieldOfView;
+    focus->OrthographicSize = main->OrthographicSize;
+    focus->NearClip = main->NearClip;
+    focus->FarClip = main->FarClip;
+    focus->Viewport = main->Viewport;
+    focus->Depth = main->Depth + 1;
+    focus->GetTransform().SetPositionAndRotation(main->GetTransform().Position(), main->GetTransform().Rotation());
+}
+
+void FingerTutorial::OnEndOfFrame()
+{
+    // The main camera settles (its fit, its start move) after the tutorial is set up, so the focus camera and
+    // the hand follow it every frame.
+    FollowMainCamera();
+    PlaceHand();
+}
+
+void FingerTutorial::PlaceHand()
+{
+    const PieceContainerView* container = _handContainer.Get();
+    engine::Image* hand = _hand.Get();
+    auto* rect = hand ? hand->Object().GetComponent<engine::UiRect>() : nullptr;
+    if (!container || !rect || !hand->Object().ActiveSelf())
+    {
+        return;
+    }
+    const glm::vec3 waypoint = container->PieceMoveWaypoint();
+    const glm::vec2 from = GetHandPosFromWorldPoint(waypoint);
+    const glm::vec2 to =
+        GetHandPosFromWorldPoint(waypoint + glm::vec3(0, -1, 0) * Tuning().TutorialFingerMoveWorldDistance);
+    rect->SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
+    rect->Position = glm::mix(from, to, _handPhase);
+}
+
 void FingerTutorial::ShowHandOnContainer(const PieceContainerView& container)
 {
     engine::Image* hand = _hand.Get();
@@ -251,31 +283,15 @@ void FingerTutorial::ShowHandOnContainer(const PieceContainerView& container)
     {
         return;
     }
-    auto* rect = hand->Object().GetComponent<engine::UiRect>();
-    if (!rect)
-    {
-        return;
-    }
-    const ParameterData& tuning = Tuning();
-    const glm::vec3 waypoint = container.PieceMoveWaypoint();
-    const glm::vec2 from = GetHandPosFromWorldPoint(waypoint);
-    const glm::vec2 to =
-        GetHandPosFromWorldPoint(waypoint + glm::vec3(0, -1, 0) * tuning.TutorialFingerMoveWorldDistance);
+    _handContainer = const_cast<PieceContainerView*>(&container);
     hand->Object().SetActive(true);
     _handTween.Kill();
-    rect->SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
-    rect->Position = from;
-    engine::Ref<engine::UiRect> target(rect);
-    _handTween = engine::Tweens::Animate<glm::vec2>(
-                     *this, [target] { return target ? target->Position : glm::vec2(0); },
-                     [target](glm::vec2 value)
-                     {
-                         if (target)
-                         {
-                             target->Position = value;
-                         }
-                     },
-                     to, tuning.TutorialFingerMoveDuration)
+    // The bob runs from the waypoint's screen point down to the point TutorialFingerMoveWorldDistance below
+    // it and back, endlessly; PlaceHand turns the phase into a place each frame.
+    _handPhase = 0;
+    PlaceHand();
+    _handTween = engine::Tweens::Between<float>(*this, 0.0f, 1.0f, Tuning().TutorialFingerMoveDuration,
+                                                [this](float phase) { _handPhase = phase; })
                      .Eased(engine::Ease::SineInOut)
                      .Looped(engine::Tween::Endless, engine::LoopMode::BackAndForth);
 }

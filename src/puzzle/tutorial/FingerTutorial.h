@@ -61,11 +61,17 @@ public:
     // Ends the tutorial (once): the hand and grey-out go, every container takes touches again.
     void Complete();
 
+    void OnEndOfFrame() override;
+
 private:
     void AdvanceStep();
     void CheckStep(const IPieceContainerModel* touched);
     void Abort(const std::string& message);
     void ShowHandOnContainer(const PieceContainerView& container);
+    // Puts the hand over its container at the bob's phase, through the current camera.
+    void PlaceHand();
+    // Copies the main camera's projection and place onto the focus camera.
+    void FollowMainCamera();
     void HideHand();
     glm::vec2 GetHandPosFromWorldPoint(glm::vec3 point) const;
     // Applies `updater` to every container now and again after each landing there, until the next call.
@@ -85,6 +91,8 @@ private:
     // Ends the focus subscriptions of the current step.
     std::unique_ptr<engine::Lifetime> _tutorialFocusCancellationTokenSource;
     engine::TweenHandle _handTween;
+    engine::Ref<PieceContainerView> _handContainer;
+    float _handPhase = 0;
     engine::TweenHandle _grayOutTween;
 };
 
