@@ -1,0 +1,54 @@
+#include "scenes/popups/InGamePanels.h"
+
+#include "engine/motion/Tweens.h"
+#include "engine/scene/SceneObject.h"
+
+namespace scenes
+{
+
+void GameOverConfirmView::Init(std::function<void()> onClickCb)
+{
+    Object().SetActive(false);
+    _click.Dispose();
+    if (engine::Button* button = _button.Get())
+    {
+        _click = button->OnClick().Subscribe(*this,
+                                             [onClickCb]
+                                             {
+                                                 if (onClickCb)
+                                                 {
+                                                     onClickCb();
+                                                 }
+                                             });
+    }
+    if (engine::StateAnimator* animator = _animator.Get())
+    {
+        animator->SetEnabled(false);
+    }
+}
+
+void GameOverConfirmView::Show(bool isAnimation)
+{
+    Object().SetActive(true);
+    engine::StateAnimator* animator = _animator.Get();
+    if (isAnimation && animator)
+    {
+        animator->SetEnabled(true);
+        animator->Play("Show");
+    }
+}
+
+void GameOverConfirmView::Hide()
+{
+    if (engine::StateAnimator* animator = _animator.Get())
+    {
+        animator->SetEnabled(true);
+        animator->Play("Hide");
+    }
+    _click.Dispose();
+    engine::Tweens::DelayedCall(
+        *this, 0.3f, [this] { Object().SetActive(false); }, engine::TimeMode::Unscaled)
+        .Eased(engine::Ease::Linear);
+}
+
+} // namespace scenes
