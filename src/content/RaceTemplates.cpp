@@ -126,12 +126,20 @@ engine::SceneObject& BuildRaceStartPopup(engine::SceneObject* parent)
 
     engine::Button& join =
         PlaceButton(panel, "JoinButton", "Join", {340, 120}, 150, Theme::ButtonGreen, Theme::ButtonGreenLip);
-    Kit::CaptionOf(join).FontSize = Theme::TitleSize * 0.75f;
-    MakeVideoBadge(join.Object(), "VideoBadge");
-    // Covers the video mark when joining is free.
-    engine::UiRect& free = engine::UiRect::Create(join.Object(), "WithoutAdOverlay");
-    free.Pin({1, 1}, {70, 70}, {24, 24});
-    Shape(free, Theme::Cream, 35);
+    engine::Label& caption = Kit::CaptionOf(join);
+    caption.FontSize = Theme::TitleSize * 0.75f;
+    // With a video: the play mark before the caption.
+    engine::UiRect& face = *caption.Object().Parent()->GetComponent<engine::UiRect>();
+    caption.Object().GetComponent<engine::UiRect>()->Stretch(90, 6, 12, 6);
+    engine::Image& play = Icon(face.Object(), "Video", "play", 56);
+    play.Object().GetComponent<engine::UiRect>()->Pin({0, 0.5f}, {56, 56}, {48, 0});
+    // Without one: a plain face over it, which dips with it.
+    engine::UiRect& free = engine::UiRect::Create(face.Object(), "WithoutAdOverlay");
+    free.Stretch();
+    Shape(free, Theme::ButtonGreen, 36);
+    engine::UiRect& freeCaption = Kit::MakeLabel(free.Object(), "Caption", "Join", Theme::TitleSize * 0.75f);
+    freeCaption.Stretch(12, 6, 12, 6);
+    Kit::LabelOf(freeCaption).AutoSize = true;
     popup._joinButton = join;
     popup._withoutAdOverlay = free;
 
@@ -151,17 +159,19 @@ engine::SceneObject& BuildRaceRankingPopup(engine::SceneObject* parent)
     engine::UiRect& root = PopupRoot(parent, "RaceRankingPopup");
     engine::SceneObject& object = root.Object();
     Kit::MakeDim(object, "Dim");
-    engine::UiRect& panel = Kit::MakePanel(object, "Panel", {600, 900});
+    engine::UiRect& panel = Kit::MakePanel(object, "Panel", {600, 790});
     auto& popup = object.AddComponent<scenes::RaceRankingPopup>();
 
-    popup._raceRankingTitle = Kit::LabelOf(Title(panel, 520));
+    engine::UiRect& title = Title(panel, 520);
+    title.Pin({0.5f, 1}, {520, 64}, {0, -26});
+    popup._raceRankingTitle = Kit::LabelOf(title);
     engine::UiRect& description = Kit::MakeLabel(panel.Object(), "Description", "", Theme::BodySize, Theme::Ink);
-    description.Pin({0.5f, 1}, {520, 50}, {0, -124});
+    description.Pin({0.5f, 1}, {520, 44}, {0, -94});
     Kit::LabelOf(description).AutoSize = true;
     popup._raceRankingDescription = Kit::LabelOf(description);
 
     engine::UiRect& clock = engine::UiRect::Create(panel.Object(), "TimeLeft");
-    clock.Pin({0.5f, 1}, {300, 56}, {0, -184});
+    clock.Pin({0.5f, 1}, {300, 52}, {0, -146});
     Shape(clock, Theme::BannerRed, 28);
     engine::Image& clockIcon = Icon(clock.Object(), "Clock", "clock", 36);
     clockIcon.Object().GetComponent<engine::UiRect>()->Pin({0, 0.5f}, {36, 36}, {16, 0});
@@ -174,24 +184,24 @@ engine::SceneObject& BuildRaceRankingPopup(engine::SceneObject* parent)
     for (int i = 0; i < 5; ++i)
     {
         engine::UiRect& row = engine::UiRect::Create(panel.Object(), "RankingBar" + std::to_string(i + 1));
-        row.Pin({0.5f, 1}, {540, 104}, {0, -262.0f - static_cast<float>(i) * 116.0f});
-        Shape(row, Theme::ButtonBlue, 30);
+        row.Pin({0.5f, 1}, {540, 82}, {0, -212.0f - static_cast<float>(i) * 90.0f});
+        Shape(row, Theme::ButtonBlue, 26);
         auto& bar = row.Object().AddComponent<scenes::RaceRankingPopupRankingBar>();
         engine::UiRect& rankSpot = engine::UiRect::Create(row.Object(), "Rank");
-        rankSpot.Pin({0, 0.5f}, {70, 70}, {16, 0});
+        rankSpot.Pin({0, 0.5f}, {60, 60}, {14, 0});
         for (int rank = 1; rank <= 5; ++rank)
         {
-            engine::Image& disc = RankDisc(rankSpot.Object(), "Rank" + std::to_string(rank), rank, 66);
+            engine::Image& disc = RankDisc(rankSpot.Object(), "Rank" + std::to_string(rank), rank, 58);
             bar._rankImages.emplace_back(disc);
         }
         engine::UiRect& name = Kit::MakeLabel(row.Object(), "Name", "", Theme::BodySize);
-        name.Pin({0, 1}, {280, 46}, {104, -6});
+        name.Pin({0, 1}, {280, 40}, {96, -2});
         Kit::LabelOf(name).Align = engine::TextAlign::Left;
         Kit::LabelOf(name).AutoSize = true;
         Kit::LabelOf(name).Wrap = false;
         bar._participantNameText = Kit::LabelOf(name);
         engine::UiRect& progressText = Kit::MakeLabel(row.Object(), "Progress", "", Theme::SmallSize);
-        progressText.Pin({1, 1}, {130, 46}, {-22, -6});
+        progressText.Pin({1, 1}, {130, 40}, {-22, -2});
         Kit::LabelOf(progressText).Align = engine::TextAlign::Right;
         Kit::LabelOf(progressText).Wrap = false;
         bar._progressText = Kit::LabelOf(progressText);
@@ -199,8 +209,8 @@ engine::SceneObject& BuildRaceRankingPopup(engine::SceneObject* parent)
         engine::UiRect& track = engine::UiRect::Create(row.Object(), "Track");
         track.SetAnchors({0, 0}, {1, 0});
         track.Pivot = {0.5f, 0};
-        track.Size = {-104 - 34, 22};
-        track.Position = {(104 - 34) / 2.0f, 18};
+        track.Size = {-96 - 34, 20};
+        track.Position = {(96 - 34) / 2.0f, 12};
         Shape(track, Theme::ButtonBlueLip, 11);
         engine::UiRect& fillRect = engine::UiRect::Create(track.Object(), "Fill");
         fillRect.Stretch(3, 3, 3, 3);
@@ -225,7 +235,7 @@ engine::SceneObject& BuildRaceRankingPopup(engine::SceneObject* parent)
     }
 
     engine::Button& close =
-        PlaceButton(panel, "CloseButton", "OK", {260, 104}, 40, Theme::ButtonGreen, Theme::ButtonGreenLip);
+        PlaceButton(panel, "CloseButton", "OK", {240, 96}, 24, Theme::ButtonGreen, Theme::ButtonGreenLip);
     popup._closeButton = close;
     Kit::AddPopupStates(object, "Panel");
     return object;
