@@ -1,8 +1,10 @@
 #include "content/Content.h"
 
+#include "content/InGamePopupTemplates.h"
 #include "content/InGameTemplates.h"
 #include "content/PieceTemplates.h"
 #include "content/Popups.h"
+#include "content/RaceTemplates.h"
 #include "content/Scenes.h"
 #include "content/SettingsTemplates.h"
 #include "content/StageTemplates.h"
@@ -20,6 +22,8 @@ void RegisterAll()
     RegisterStageTemplates();
     RegisterTutorialTemplates();
     RegisterInGameTemplates();
+    RegisterInGamePopupTemplates();
+    RegisterRaceTemplates();
     RegisterManagerTemplates();
     engine::World::I().RegisterScene("Loading", BuildLoadingScene);
     engine::World::I().RegisterScene("InGame", BuildInGameScene);

@@ -14,6 +14,7 @@
 #include "content/InGameTemplates.h"
 #include "content/Kit.h"
 #include "content/Popups.h"
+#include "content/RaceTemplates.h"
 #include "content/Theme.h"
 #include "content/TutorialTemplates.h"
 #include "engine/motion/ParticleEmitter.h"
@@ -41,6 +42,10 @@
 #include "scenes/ingame/InGameModel.h"
 #include "scenes/ingame/InGamePresenter.h"
 #include "scenes/ingame/InGameView.h"
+#include "scenes/popups/InGamePopups.h"
+#include "scenes/race/InGameRaceRanking.h"
+#include "scenes/race/RacePresenter.h"
+#include "scenes/race/RaceUIPresenter.h"
 
 namespace content
 {
@@ -312,6 +317,7 @@ void BuildInGameScene(engine::Scene&)
     bounds._right = true;
     const Header header = MakeHeader(safeArea.Object());
     ItemBar items = MakeItemBar(safeArea.Object());
+    scenes::InGameRaceRanking& raceRanking = MakeRaceRanking(safeArea.Object());
 
     // The finger cursor, above the screen's controls.
     engine::SceneObject& fingerCanvas = Kit::MakeCanvas("FingerCanvas", 50);
@@ -357,12 +363,32 @@ void BuildInGameScene(engine::Scene&)
     view._confettiView = confetti;
     view._controlsCanvasGroup = controlsGroup;
 
+    // The question before leaving a special stage is the scene's own popup.
+    puzzle::TessaryPresenter::SetAskGoToHomePopupInit(
+        [](framework::BasePopup& popup, const std::string& description, const std::string& confirm)
+        {
+            if (auto* ask = dynamic_cast<scenes::AskGoToHomePopup*>(&popup))
+            {
+                ask->Init(description, confirm);
+            }
+            else
+            {
+                popup.Init();
+            }
+        });
+
+    engine::SceneObject& raceObject = world.CreateObject("Race");
+    raceObject.AddComponent<scenes::RaceUIPresenter>()._inGameRaceRanking = raceRanking;
+    auto& race = raceObject.AddComponent<scenes::RacePresenter>();
+    race._view = view;
+
     engine::SceneObject& presenterObject = world.CreateObject("InGamePresenter");
     auto& background = presenterObject.AddComponent<framework::ApplicationBackgroundObserver>();
     auto& presenter = presenterObject.AddComponent<scenes::InGamePresenter>();
     presenter._tessaryPresenter = tessary;
     presenter._view = view;
     presenter._applicationBackgroundObserver = background;
+    presenter._racePresenter = race;
 }
 
 } // namespace content

@@ -32,6 +32,7 @@
 #include "scenes/boot/ShortAccessors.h"
 #include "scenes/ingame/InGameModel.h"
 #include "scenes/ingame/InGameView.h"
+#include "scenes/race/RacePresenter.h"
 #include "services/AdService.h"
 #include "services/AnalyticsService.h"
 #include "services/ParameterService.h"
@@ -153,8 +154,12 @@ void InGamePresenter::Init()
         showButtons = Param(puzzle::Const::ShowHeaderButtonsStage) <= static_cast<float>(stageNum);
     }
     _view->SetHeaderVisibility(showLevelText, showButtons);
-    // The side buttons, the skin screen's close stream and the race join the attempt here once the scene
-    // carries them; the model is what they are handed.
+    // The side buttons and the skin screen's close stream join the attempt here once the scene carries
+    // them; the model is what they are handed.
+    if (RacePresenter* race = _racePresenter.Get())
+    {
+        race->Init(*_model);
+    }
     Bind();
 }
 
@@ -517,7 +522,10 @@ engine::Task<> InGamePresenter::ClearAsync()
             *this, [this](const engine::Unit&)
             { services::AdService::I().ShowFullScreenAd([this] { SendInterstitialEvent(); }); });
     }
-    // Race points are added here once the race is part of the scene.
+    if (RacePresenter* race = _racePresenter.Get())
+    {
+        race->AddClearStagePointsIfNeeded(_model->IsSpecialStage());
+    }
 
     // The gift bar.
     services::SkinService& skins = services::SkinService::I();

@@ -33,6 +33,7 @@ namespace scenes
 
 class InGameModel;
 class InGameView;
+class RacePresenter;
 
 // When a clear shows its interstitial; chosen by the parameter interstitial_timing_on_clear.
 enum class InterStitialTimingOnClear
@@ -51,6 +52,7 @@ public:
     engine::Ref<puzzle::TessaryPresenter> _tessaryPresenter;
     engine::Ref<InGameView> _view;
     engine::Ref<framework::ApplicationBackgroundObserver> _applicationBackgroundObserver;
+    engine::Ref<RacePresenter> _racePresenter;
 
     InGamePresenter();
     ~InGamePresenter() override;

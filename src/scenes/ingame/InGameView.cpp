@@ -13,6 +13,7 @@
 #include "scenes/ingame/ConfettiView.h"
 #include "scenes/popups/ClearPopup.h"
 #include "scenes/popups/ConfigPopup.h"
+#include "scenes/popups/InGamePopups.h"
 #include "services/AdService.h"
 #include "services/AnalyticsService.h"
 #include "services/ParameterService.h"
@@ -283,8 +284,8 @@ void InGameView::HideRetryBtn()
 engine::Task<> InGameView::ShowStageSpecialChoicePopup()
 {
     framework::LKPopupManager* popups = framework::LKPopupManager::Instance();
-    framework::BasePopup* popup =
-        popups ? popups->Create<framework::BasePopup>(framework::Popup::StageSpecialChoicePopup) : nullptr;
+    StageSpecialChoicePopup* popup =
+        popups ? popups->Create<StageSpecialChoicePopup>(framework::Popup::StageSpecialChoicePopup) : nullptr;
     if (!popup)
     {
         // Without the offer the next attempt stays a normal stage.

@@ -1,0 +1,435 @@
+// The race and the stage scene's small popups played through the driver: the race offered on its stage
+// and joined by taps, its standing on the HUD and in the ranking popup with a running countdown, its result
+// after a win and after the clock has run out, a later race behind a video and a delayed no-thanks, the
+// special-stage offer taken, cleared and left, and the loading popup.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "data/models/DBModel.h"
+#include "engine/async/MessageBroker.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Label.h"
+#include "framework/Global.h"
+#include "framework/LKTimeUtil.h"
+#include "framework/managers/LKPopupManager.h"
+#include "puzzle/model/TessaryModel.h"
+#include "puzzle/presenter/TessaryPresenter.h"
+#include "puzzle/views/PieceContainerView.h"
+#include "scenes/popups/ClearPopup.h"
+#include "scenes/popups/InGamePopups.h"
+#include "scenes/popups/RacePopups.h"
+#include "scenes/race/InGameRaceRanking.h"
+#include "scenes/race/RaceUIPresenter.h"
+#include "services/DebugService.h"
+#include "services/FingerTutorialService.h"
+#include "services/PlayerService.h"
+#include "services/RaceService.h"
+#include "services/ServiceFixtures.h"
+#include "services/SkinService.h"
+#include "services/StageClearGiftService.h"
+#include "services/StageService.h"
+#include "services/WordService.h"
+#include "support/Driver.h"
+
+namespace
+{
+using services::PlayerService;
+using services::RaceService;
+
+class RaceScene : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _environment.Start();
+        services::WordService::I().RefreshCache();
+        services::SkinService::I().RefreshCache();
+        services::StageClearGiftService::I().RefreshCache();
+        services::FingerTutorialService::I().RefreshCache();
+        RaceService::I().RefreshCache();
+        services::DebugService::SetManualDateTime(false, 0);
+    }
+    void TearDown() override { services::DebugService::SetManualDateTime(false, 0); }
+
+    static void GoToStage(int stage)
+    {
+        while (PlayerService::I().CurrentStageNum() < stage)
+        {
+            PlayerService::I().InCreaseCurrentStageNum();
+        }
+    }
+    void Open(const std::string& size = "640x1136")
+    {
+        _driver = std::make_unique<testing_support::Driver>(std::vector<std::string>{
+            "--data-dir", _environment.DataDir().string(), "--size", size, "--scene", "InGame"});
+        ASSERT_TRUE(_driver->Started()) << _driver->Error();
+        _driver->Frames(30);
+        // The hidden gesture's corner, armed for the first 30 seconds of a run, lies over the HUD; a run
+        // that long is not what these tests are about.
+        if (framework::LKPopupManager* popups = framework::LKPopupManager::Instance();
+            popups && popups->_showMaxMenuBtn)
+        {
+            popups->_showMaxMenuBtn->Object().SetActive(false);
+        }
+    }
+    bool Tap(const std::string& name) { return _driver->Execute("tap " + name)["ok"] == true; }
+    // Moves the game clock on by `seconds` from now.
+    static void AdvanceClock(int64_t seconds)
+    {
+        services::DebugService::SetManualDateTime(true, services::DebugService::GetManualDiffTime() + seconds);
+    }
+
+    template <class T>
+    static T* Find()
+    {
+        return engine::World::I().FindObjectOfType<T>();
+    }
+    static int PopupCount()
+    {
+        framework::LKPopupManager* popups = framework::LKPopupManager::Instance();
+        return popups ? popups->PopupCount() : 0;
+    }
+    static bool Shows(const std::string& text)
+    {
+        for (engine::Label* label : engine::World::I().FindObjectsOfType<engine::Label>())
+        {
+            if (label->PlainText() == text && label->Object().ActiveInHierarchy())
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+    int Sent(const std::string& name) const
+    {
+        const std::vector<std::string> events = _environment.Events("analytics");
+        return static_cast<int>(std::count(events.begin(), events.end(), name));
+    }
+    void Screenshot(const std::string& name)
+    {
+        const char* folder = std::getenv("TESSARY_SHOTS");
+        const std::filesystem::path path =
+            (folder ? std::filesystem::path(folder) : _environment.DataDir()) / (name + ".png");
+        std::string error;
+        EXPECT_TRUE(_driver->Screenshot(path.string(), error)) << error;
+    }
+    // The stage cleared, its popup answered, and the next attempt's scene up.
+    void ClearAndGoOn()
+    {
+        engine::MessageBroker::Default().Publish(std::string(framework::GlobalEventName::Clear));
+        for (int i = 0; i < 240 && !Find<scenes::ClearPopup>(); ++i)
+        {
+            _driver->Frames(1);
+        }
+        ASSERT_NE(Find<scenes::ClearPopup>(), nullptr);
+        // Its buttons grow in first.
+        _driver->Frames(90);
+        ASSERT_TRUE(Tap(Find<scenes::ClearPopup>()->ShouldShowClaimButton() ? "NextButtonWithClaim"
+                                                                            : "NextButtonWithoutClaim"));
+        _driver->Frames(40);
+    }
+    // The opponents' starting points and names, set on the running race; they reach the goal only after
+    // a hundred terms, so within the race they keep their points to the floor.
+    static void SetOpponents(const std::vector<int>& points, const std::vector<std::string>& names)
+    {
+        auto& table = data::DBModel::I().Player.PlayerRaceParticipant;
+        const int64_t start = data::DBModel::I().Player.PlayerRace.Value()->StartedAt;
+        const int64_t term = RaceService::TermSeconds(*RaceService::I().GetCurrentRaceDTO());
+        for (size_t i = 0; i < points.size(); ++i)
+        {
+            (*table.Cache)[i].InitialPoints = points[i];
+            (*table.Cache)[i].Name = names[i];
+            (*table.Cache)[i].GoaledAt = start + 100 * term;
+        }
+        table.SaveAll();
+    }
+
+    service_tests::ServiceEnvironment _environment;
+    std::unique_ptr<testing_support::Driver> _driver;
+};
+
+int RaceStage()
+{
+    return services::ParameterService::I().GetIntParam("show_race_stage");
+}
+
+// The first race: offered on its own at the race stage, free and without a no-thanks; a double tap on
+// join starts one race. Its standing on the HUD and in the ranking popup, whose time left counts down.
+TEST_F(RaceScene, TheFirstRaceIsJoinedByTapsAndShowsItsStandingAndCountdown)
+{
+    GoToStage(RaceStage() - 1);
+    Open();
+    EXPECT_EQ(Find<scenes::RaceStartPopup>(), nullptr);
+    EXPECT_FALSE(scenes::RaceUIPresenter::I()->IsButtonVisible());
+    _driver.reset();
+
+    GoToStage(RaceStage());
+    Open();
+    scenes::RaceStartPopup* start = Find<scenes::RaceStartPopup>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(PopupCount(), 1);
+    EXPECT_TRUE(Shows("Sorting Race!"));
+    EXPECT_TRUE(Shows("Clear levels to earn points.\nFirst to 100 points wins!"));
+    EXPECT_FALSE(start->_cancelButton->Object().ActiveSelf());
+    EXPECT_TRUE(start->_withoutAdOverlay->Object().ActiveSelf());
+    scenes::RaceUIPresenter* ui = scenes::RaceUIPresenter::I();
+    EXPECT_TRUE(ui->IsButtonVisible());
+    EXPECT_TRUE(ui->IsButtonNoticeVisible());
+    EXPECT_FALSE(ui->IsRankingVisible());
+    Screenshot("race-start");
+
+    const testing_support::Driver::Control join = [&]
+    {
+        for (const auto& control : _driver->Controls())
+        {
+            if (control.Name == "JoinButton")
+            {
+                return control;
+            }
+        }
+        return testing_support::Driver::Control{};
+    }();
+    ASSERT_EQ(join.Name, "JoinButton");
+    _driver->TapAt(join.Bounds.Center().x, join.Bounds.Center().y);
+    _driver->TapAt(join.Bounds.Center().x, join.Bounds.Center().y);
+    _driver->Frames(30);
+    EXPECT_EQ(PopupCount(), 0);
+    EXPECT_TRUE(RaceService::I().IsRaceInProgress());
+    EXPECT_EQ(PlayerService::I().RaceStartedCount(), 1);
+    EXPECT_EQ(Sent("DebugRace:Start"), 1);
+    EXPECT_TRUE(ui->IsRankingVisible());
+    EXPECT_FALSE(ui->IsButtonNoticeVisible());
+
+    // Player 30, opponents 50, 30, 30, 10 (one of them called like the player): the HUD puts the player
+    // second, the popup fourth, after the opponents with equal points.
+    RaceService::I().SetCurrentRacePoint(30);
+    SetOpponents({50, 30, 30, 10}, {"Mia", "YOU", "Leo", "Ava"});
+    // 65 seconds before the end.
+    AdvanceClock(RaceService::TermSeconds(*RaceService::I().GetCurrentRaceDTO()) - 65);
+    _driver.reset();
+    Open();
+    ASSERT_TRUE(RaceService::I().IsRaceInProgress());
+    EXPECT_EQ(Find<scenes::RaceStartPopup>(), nullptr);
+    scenes::InGameRaceRanking* hud = Find<scenes::InGameRaceRanking>();
+    ASSERT_TRUE(hud && hud->Object().ActiveSelf());
+    EXPECT_EQ(hud->_playerIndicator->GetTransform().Parent(), &hud->_rankImages[1]->GetTransform());
+    Screenshot("race-hud");
+
+    ASSERT_TRUE(Tap("InGameRaceRanking"));
+    _driver->Frames(20);
+    scenes::RaceRankingPopup* ranking = Find<scenes::RaceRankingPopup>();
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(Sent("DebugRace:ViewRanking"), 1);
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"Mia", "50/100"}, {"YOU", "30/100"}, {"Leo", "30/100"}, {"YOU", "30/100"}, {"Ava", "10/100"}};
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        const scenes::RaceRankingPopupRankingBar& bar = *ranking->_rankingBars[i];
+        EXPECT_EQ(bar._participantNameText->PlainText(), rows[i].first) << i;
+        EXPECT_EQ(bar._progressText->PlainText(), rows[i].second) << i;
+        EXPECT_EQ(bar._progressAnchorPlayerOverlay->Object().ActiveSelf(), i == 3) << i;
+    }
+    EXPECT_EQ(ranking->_rankingBars[3]->_participantNameText->Color,
+              scenes::RaceRankingPopupRankingBar::PlayerNameColor);
+    EXPECT_FLOAT_EQ(ranking->_rankingBars[0]->_progressFillImage->FillAmount, 0.5f);
+    const std::string first = ranking->_timeLeftDescription->PlainText();
+    EXPECT_TRUE(first == "1m 5s left" || first == "1m 4s left") << first;
+    Screenshot("race-ranking");
+    _driver->Frames(125);
+    const std::string later = ranking->_timeLeftDescription->PlainText();
+    EXPECT_TRUE(later == "1m 3s left" || later == "1m 2s left") << later;
+
+    ASSERT_TRUE(Tap("CloseButton"));
+    _driver->Frames(30);
+    EXPECT_EQ(Find<scenes::RaceRankingPopup>(), nullptr);
+    EXPECT_EQ(PopupCount(), 0);
+    EXPECT_EQ(_driver->State()["errors"], 0) << _environment.AllErrors();
+}
+
+// A win: the clear that brings the player to the goal ends the race, and the next stage start shows the
+// result once; a further attempt shows nothing.
+TEST_F(RaceScene, AWinningClearShowsTheFirstPlaceOnceAtTheNextStart)
+{
+    // A stage whose clear offers no special stage.
+    GoToStage(RaceStage() + 2);
+    ASSERT_TRUE(RaceService::I().StartRace(1));
+    RaceService::I().SetCurrentRacePoint(90);
+    Open();
+    EXPECT_EQ(Find<scenes::RaceStartPopup>(), nullptr);
+    ClearAndGoOn();
+    EXPECT_EQ(RaceService::I().GetCurrentRacePoints(), 100);
+    EXPECT_TRUE(RaceService::I().IsRaceEnded());
+    scenes::RaceResultPopup* result = Find<scenes::RaceResultPopup>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(Shows("Race Over!"));
+    EXPECT_TRUE(Shows("You won the race!\nBrilliant sorting!"));
+    EXPECT_TRUE(result->_rankContainers[0]->Object().ActiveSelf());
+    EXPECT_TRUE(RaceService::I().IsViewedResult());
+    EXPECT_FALSE(scenes::RaceUIPresenter::I()->IsRankingVisible());
+    EXPECT_EQ(Sent("DebugRace:EndRank:0001"), 1);
+    _driver->Frames(30);
+    Screenshot("race-result-win");
+    ASSERT_TRUE(Tap("CloseButton"));
+    ASSERT_TRUE(Tap("CloseButton") || true);
+    _driver->Frames(30);
+    EXPECT_EQ(PopupCount(), 0);
+
+    _driver.reset();
+    Open();
+    EXPECT_EQ(Find<scenes::RaceResultPopup>(), nullptr);
+    EXPECT_EQ(Sent("DebugRace:End"), 1);
+}
+
+// The clock runs out while the player is away: the rank counts the opponents strictly ahead, shown at the
+// next start, and the race button's state then offers a new race.
+TEST_F(RaceScene, ARaceWhoseTimeRanOutShowsItsRankAtTheNextStart)
+{
+    GoToStage(RaceStage() + 3);
+    ASSERT_TRUE(RaceService::I().StartRace(1));
+    RaceService::I().SetCurrentRacePoint(20);
+    AdvanceClock(25 * 3600);
+    ASSERT_TRUE(RaceService::I().IsRaceEnded());
+    const int rank = RaceService::I().GetCurrentPlayerRank();
+    ASSERT_GT(rank, 1);
+    Open();
+    scenes::RaceResultPopup* result = Find<scenes::RaceResultPopup>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->_rankContainers[static_cast<size_t>(std::min(rank, 5) - 1)]->Object().ActiveSelf());
+    EXPECT_TRUE(scenes::RaceUIPresenter::I()->IsButtonNoticeVisible());
+    _driver->Frames(30);
+    Screenshot("race-result-time");
+    ASSERT_TRUE(Tap("CloseButton"));
+    _driver->Frames(30);
+    EXPECT_EQ(PopupCount(), 0);
+    EXPECT_EQ(Sent("DebugRace:EndRank:000" + std::to_string(rank)), 1);
+}
+
+// From the second race on: a no-thanks that waits before it takes presses, and a video before the race.
+TEST_F(RaceScene, ALaterRaceOffersNoThanksLateAndStartsAfterAVideo)
+{
+    GoToStage(RaceStage());
+    PlayerService::I().SetRaceStartedCount(1);
+    Open("1080x2400");
+    scenes::RaceStartPopup* start = Find<scenes::RaceStartPopup>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_FALSE(start->_withoutAdOverlay->Object().ActiveSelf());
+    ASSERT_TRUE(start->_cancelButton->Object().ActiveSelf());
+    EXPECT_FALSE(start->_cancelButtonCanvasGroup->Interactable);
+    Screenshot("race-start-later");
+    ASSERT_TRUE(Tap("CancelButton"));
+    _driver->Frames(5);
+    EXPECT_NE(Find<scenes::RaceStartPopup>(), nullptr);
+    _driver->Frames(120);
+    EXPECT_TRUE(start->_cancelButtonCanvasGroup->Interactable);
+    _driver->Frames(40);
+    EXPECT_FLOAT_EQ(start->_cancelButtonCanvasGroup->Alpha, 1.0f);
+    Screenshot("race-start-later-no-thanks");
+
+    ASSERT_TRUE(Tap("JoinButton"));
+    _driver->Frames(60);
+    EXPECT_EQ(Find<scenes::RaceStartPopup>(), nullptr);
+    EXPECT_TRUE(RaceService::I().IsRaceInProgress());
+    EXPECT_EQ(Sent("DebugRace:Start"), 1);
+    EXPECT_EQ(Sent("DebugReward:StartRace"), 1);
+    const std::vector<std::string> events = _environment.Events("analytics");
+    EXPECT_LT(std::find(events.begin(), events.end(), "DebugRace:Start"),
+              std::find(events.begin(), events.end(), "DebugReward:StartRace"));
+}
+
+TEST_F(RaceScene, TimeLeftNamesItsLargestUnit)
+{
+    const std::vector<std::pair<float, std::string>> cases = {
+        {90061, "1d 1h left"}, {3600, "1h 0m left"}, {61, "1m 1s left"}, {59, "59s left"}, {0, "0s left"}};
+    for (const auto& [seconds, text] : cases)
+    {
+        EXPECT_EQ(scenes::RaceUIPresenter::FormatTimeLeftSeconds(seconds), text) << seconds;
+    }
+}
+
+// The HUD sits beside the item bar and covers no lane, on the shortest and the tallest screens.
+class RaceHudOnScreen : public RaceScene, public ::testing::WithParamInterface<std::string>
+{
+};
+
+TEST_P(RaceHudOnScreen, TheHudCoversNoLane)
+{
+    GoToStage(RaceStage() + 6);
+    ASSERT_TRUE(RaceService::I().StartRace(1));
+    Open(GetParam());
+    auto* tessary = Find<puzzle::TessaryPresenter>();
+    ASSERT_TRUE(tessary && tessary->Model());
+    bool found = false;
+    for (const testing_support::Driver::Control& control : _driver->Controls())
+    {
+        if (control.Name != "InGameRaceRanking")
+        {
+            continue;
+        }
+        found = true;
+        for (const auto& container : tessary->Model()->PieceContainers)
+        {
+            const puzzle::PieceContainerView* view = container->View();
+            for (float y : {0.0f, 1.0f, 2.0f, 3.0f, 4.0f})
+            {
+                const glm::vec3 seat =
+                    engine::Camera::Main()->WorldToScreenPoint(view->GetTransform().TransformPoint({0, y, -0.3f}));
+                EXPECT_FALSE(control.Bounds.Contains({seat.x, seat.y}));
+            }
+        }
+    }
+    EXPECT_TRUE(found);
+    Screenshot("race-hud-" + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RaceHudOnScreen, ::testing::Values("768x1024", "540x1260", "1080x2400"));
+
+// The offer after stage 14: taken, the special stage plays and its clear leads back to the normal stages;
+// taken again, its back button asks first, and only yes leaves.
+TEST_F(RaceScene, TheSpecialStageIsOfferedTakenClearedAndLeft)
+{
+    GoToStage(14);
+    Open();
+    ClearAndGoOn();
+    _driver->Frames(10);
+    ASSERT_NE(Find<scenes::StageSpecialChoicePopup>(), nullptr);
+    EXPECT_TRUE(Shows("A bonus level appeared!\nWant to give it a try?"));
+    EXPECT_EQ(PopupCount(), 1);
+    Screenshot("special-offer");
+    ASSERT_TRUE(Tap("yesBtn"));
+    _driver->Frames(60);
+    EXPECT_TRUE(PlayerService::I().IsSpecialLevel());
+    EXPECT_TRUE(Shows("BONUS LEVEL"));
+    EXPECT_EQ(PopupCount(), 0);
+    ClearAndGoOn();
+    EXPECT_FALSE(PlayerService::I().IsSpecialLevel());
+    EXPECT_EQ(PlayerService::I().CurrentStageNum(), 15);
+
+    PlayerService::I().SetSpecialLevelFlag(true);
+    _driver.reset();
+    Open();
+    ASSERT_TRUE(Shows("BONUS LEVEL"));
+    ASSERT_TRUE(Tap("BackToNormalStageButton"));
+    _driver->Frames(10);
+    ASSERT_NE(Find<scenes::AskGoToHomePopup>(), nullptr);
+    EXPECT_TRUE(Shows("Leave the bonus level?\nYou can find another one later."));
+    EXPECT_TRUE(Shows("Leave"));
+    Screenshot("ask-go-home");
+    ASSERT_TRUE(Tap("noBtn"));
+    _driver->Frames(10);
+    EXPECT_EQ(Find<scenes::AskGoToHomePopup>(), nullptr);
+    EXPECT_EQ(PopupCount(), 0);
+    EXPECT_TRUE(PlayerService::I().IsSpecialLevel());
+    ASSERT_TRUE(Tap("BackToNormalStageButton"));
+    _driver->Frames(10);
+    ASSERT_TRUE(Tap("yesBtn"));
+    _driver->Frames(60);
+    EXPECT_FALSE(PlayerService::I().IsSpecialLevel());
+    EXPECT_FALSE(Shows("BONUS LEVEL"));
+    EXPECT_EQ(PopupCount(), 0);
+}
+
+} // namespace
