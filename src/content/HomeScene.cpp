@@ -2,12 +2,12 @@
 // button and the settings button; the popup layer, and the presenter that checks the game was booted.
 #include "content/Scenes.h"
 
-#include "content/Backdrop.h"
 #include "content/Bouncer.h"
 #include "content/InGameTemplates.h"
 #include "content/Kit.h"
 #include "content/PieceArt.h"
 #include "content/Popups.h"
+#include "content/Showcase.h"
 #include "content/Theme.h"
 #include "engine/motion/StateAnimator.h"
 #include "engine/render/Camera.h"
@@ -32,29 +32,10 @@ engine::UiRect& RectOf(engine::Button& button)
 
 // The pieces' stage: a slab in the middle of the screen with five pieces on it; the middle one carries the
 // skin icon view.
-engine::SceneObject& MakeShowcase(engine::World& world)
+engine::SceneObject& MakePieceRow(engine::World& world)
 {
-    engine::SceneObject& cameraObject = world.CreateObject("Main Camera");
-    auto& camera = cameraObject.AddComponent<engine::Camera>();
     // Wide enough that the whole row fits across the narrowest screens, 9:21 included.
-    camera.FieldOfView = 42;
-    camera.Background = engine::Rgb(Theme::SkyBottom);
-    cameraObject.GetTransform().SetPosition({0, 5.5f, -19});
-    cameraObject.GetTransform().LookAt({0, 0.6f, 0});
-    MakeBackdrop(cameraObject, Theme::SkyTop, Theme::SkyBottom);
-
-    engine::SceneObject& sun = world.CreateObject("Directional Light");
-    sun.AddComponent<engine::Light>();
-    sun.GetTransform().SetLocalEulerAngles({50, 30, 0});
-
-    engine::SceneObject& slab = world.CreateObject("Slab");
-    auto slabMaterial = std::make_shared<engine::Material>();
-    slabMaterial->Color = engine::Rgb(Theme::CreamShade);
-    slabMaterial->Gloss = 0.15f;
-    slabMaterial->Rim = 0.05f;
-    slab.AddComponent<engine::MeshRenderer>(
-        std::make_shared<engine::Mesh>(engine::Shapes::RoundedBox({5.8f, 0.4f, 1.6f}, 0.18f)), slabMaterial);
-    slab.GetTransform().SetPosition({0, -0.2f, 0});
+    MakeShowcase(world, 42, 0.6f);
 
     const int kinds[] = {8, 6, 2, 3, 9};
     engine::SceneObject* middle = nullptr;
@@ -76,7 +57,7 @@ engine::SceneObject& MakeShowcase(engine::World& world)
 void BuildHomeScene(engine::Scene&)
 {
     engine::World& world = engine::World::I();
-    engine::SceneObject& iconPiece = MakeShowcase(world);
+    engine::SceneObject& iconPiece = MakePieceRow(world);
     MakePopupLayer();
 
     engine::SceneObject& canvas = Kit::MakeCanvas("Canvas", 0);

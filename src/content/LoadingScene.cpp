@@ -5,11 +5,11 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "content/Backdrop.h"
 #include "content/Bouncer.h"
 #include "content/Kit.h"
 #include "content/PieceArt.h"
 #include "content/Popups.h"
+#include "content/Showcase.h"
 #include "content/Theme.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -63,26 +63,7 @@ void BuildLoadingScene(engine::Scene&)
 {
     engine::World& world = engine::World::I();
 
-    engine::SceneObject& cameraObject = world.CreateObject("Main Camera");
-    auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.FieldOfView = 30;
-    camera.Background = engine::Rgb(Theme::SkyBottom);
-    cameraObject.GetTransform().SetPosition({0, 5.5f, -19});
-    cameraObject.GetTransform().LookAt({0, 0.2f, 0});
-    MakeBackdrop(cameraObject, Theme::SkyTop, Theme::SkyBottom);
-
-    engine::SceneObject& sun = world.CreateObject("Directional Light");
-    sun.AddComponent<engine::Light>();
-    sun.GetTransform().SetLocalEulerAngles({50, 30, 0});
-
-    engine::SceneObject& slab = world.CreateObject("Slab");
-    auto slabMaterial = std::make_shared<engine::Material>();
-    slabMaterial->Color = engine::Rgb(Theme::CreamShade);
-    slabMaterial->Gloss = 0.15f;
-    slabMaterial->Rim = 0.05f;
-    slab.AddComponent<engine::MeshRenderer>(
-        std::make_shared<engine::Mesh>(engine::Shapes::RoundedBox({5.8f, 0.4f, 1.6f}, 0.18f)), slabMaterial);
-    slab.GetTransform().SetPosition({0, -0.2f, 0});
+    MakeShowcase(world, 30, 0.2f);
 
     const int kinds[] = {1, 2, 3, 7, 9};
     for (int i = 0; i < 5; ++i)

@@ -215,9 +215,10 @@ engine::SceneObject& MakePopupLayer()
     manager._loading = loading.Object();
     MakePanels(layer, manager);
 
-    // The hidden gesture: a clear corner target, tapped thirty times.
+    // The hidden gesture: a clear target, tapped thirty times, at the top centre, where only the level's
+    // caption lies under it (the corners carry the header, the item bar and the race).
     engine::UiRect& corner = engine::UiRect::Create(layer, "ShowMaxMenuButton");
-    corner.Pin({1, 0}, {96, 96}, {0, 0});
+    corner.Pin({0.5f, 1}, {96, 96}, {0, 0});
     corner.Object().AddComponent<engine::RoundedRect>().Color = {0, 0, 0, 0};
     manager._showMaxMenuBtn = corner.Object().AddComponent<engine::Button>();
     return layer;

@@ -1,0 +1,42 @@
+#include "content/Showcase.h"
+
+#include <memory>
+
+#include "content/Backdrop.h"
+#include "content/Theme.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shapes.h"
+#include "engine/ui/Visual.h"
+
+namespace content
+{
+
+engine::SceneObject& MakeShowcase(engine::World& world, float fieldOfView, float lookAtY)
+{
+    engine::SceneObject& cameraObject = world.CreateObject("Main Camera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.FieldOfView = fieldOfView;
+    camera.Background = engine::Rgb(Theme::SkyBottom);
+    cameraObject.GetTransform().SetPosition({0, 5.5f, -19});
+    cameraObject.GetTransform().LookAt({0, lookAtY, 0});
+    MakeBackdrop(cameraObject, Theme::SkyTop, Theme::SkyBottom);
+
+    engine::SceneObject& sun = world.CreateObject("Directional Light");
+    sun.AddComponent<engine::Light>();
+    sun.GetTransform().SetLocalEulerAngles({50, 30, 0});
+
+    engine::SceneObject& slab = world.CreateObject("Slab");
+    auto slabMaterial = std::make_shared<engine::Material>();
+    slabMaterial->Color = engine::Rgb(Theme::CreamShade);
+    slabMaterial->Gloss = 0.15f;
+    slabMaterial->Rim = 0.05f;
+    slab.AddComponent<engine::MeshRenderer>(
+        std::make_shared<engine::Mesh>(engine::Shapes::RoundedBox({5.8f, 0.4f, 1.6f}, 0.18f)), slabMaterial);
+    slab.GetTransform().SetPosition({0, -0.2f, 0});
+    return cameraObject;
+}
+
+} // namespace content
