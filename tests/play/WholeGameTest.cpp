@@ -15,6 +15,7 @@
 #include "data/models/DBModel.h"
 #include "engine/scene/World.h"
 #include "puzzle/tutorial/FingerTutorial.h"
+#include "scenes/Taps.h"
 #include "services/PlayerService.h"
 #include "services/StageService.h"
 #include "support/Driver.h"
@@ -201,6 +202,17 @@ TEST_F(WholeGame, AFirstStartPlaysOnFromStageToStageAndPastTheLastPreparedStage)
     ASSERT_TRUE(WaitForBoard());
     EXPECT_EQ(services::PlayerService::I().CurrentStageNum(), prepared + 2);
     EXPECT_EQ(_driver->State()["errors"], 0);
+
+    // Closed and opened again, in a process of its own: the game resumes on the same stage.
+    _driver.reset();
+    const std::vector<nlohmann::json> answers =
+        screen_steps::RunDriver(_folder / "data", "frames 240\\nstate\\nquit\\n");
+    ASSERT_EQ(answers.size(), 3u);
+    const nlohmann::json& resumed = answers[1];
+    EXPECT_EQ(resumed["scenes"], nlohmann::json::array({"InGame"}));
+    EXPECT_TRUE(resumed["board"].is_object());
+    EXPECT_TRUE(screen_steps::Lists(resumed, "texts", "LEVEL\n" + std::to_string(prepared + 2))) << resumed.dump();
+    EXPECT_EQ(resumed["errors"], 0);
 }
 
 } // namespace
