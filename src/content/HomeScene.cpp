@@ -61,13 +61,7 @@ void BuildHomeScene(engine::Scene&)
     MakePopupLayer();
 
     engine::SceneObject& canvas = Kit::MakeCanvas("Canvas", 0);
-    engine::UiRect& safeArea = engine::UiRect::Create(canvas, "SafeArea");
-    safeArea.Stretch();
-    auto& bounds = safeArea.Object().AddComponent<framework::SafeAreaBounds>();
-    bounds._top = true;
-    bounds._bottom = true;
-    bounds._left = true;
-    bounds._right = true;
+    engine::UiRect& safeArea = Kit::MakeSafeArea(canvas);
 
     engine::UiRect& title = Kit::MakeLabel(safeArea.Object(), "Title", "TESSARY", Theme::TitleSize * 1.4f);
     title.Pin({0.5f, 1}, {600, 140}, {0, -150});

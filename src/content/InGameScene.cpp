@@ -308,13 +308,7 @@ void BuildInGameScene(engine::Scene&)
     engine::UiRect& controls = engine::UiRect::Create(canvas, "Controls");
     controls.Stretch();
     auto& controlsGroup = controls.Object().AddComponent<engine::UiGroup>();
-    engine::UiRect& safeArea = engine::UiRect::Create(controls.Object(), "SafeArea");
-    safeArea.Stretch();
-    auto& bounds = safeArea.Object().AddComponent<framework::SafeAreaBounds>();
-    bounds._top = true;
-    bounds._bottom = true;
-    bounds._left = true;
-    bounds._right = true;
+    engine::UiRect& safeArea = Kit::MakeSafeArea(controls.Object());
     const Header header = MakeHeader(safeArea.Object());
     ItemBar items = MakeItemBar(safeArea.Object());
     scenes::InGameRaceRanking& raceRanking = MakeRaceRanking(safeArea.Object());

@@ -40,6 +40,18 @@ engine::UiRect& Kit::MakeLabel(engine::SceneObject& parent, const std::string& n
 namespace content
 {
 
+engine::UiRect& Kit::MakeSafeArea(engine::SceneObject& parent)
+{
+    engine::UiRect& safeArea = engine::UiRect::Create(parent, "SafeArea");
+    safeArea.Stretch();
+    auto& bounds = safeArea.Object().AddComponent<framework::SafeAreaBounds>();
+    bounds._top = true;
+    bounds._bottom = true;
+    bounds._left = true;
+    bounds._right = true;
+    return safeArea;
+}
+
 engine::UiRect& Kit::MakeDim(engine::SceneObject& parent, const std::string& name, float alpha)
 {
     engine::UiRect& rect = engine::UiRect::Create(parent, name);

@@ -23,6 +23,8 @@ public:
                                      float size, uint32_t color = 0xFFFFFF);
     static engine::Label& LabelOf(engine::UiRect& rect) { return *rect.Object().GetComponent<engine::Label>(); }
 
+    // A rectangle filling `parent` less the screen's notch and rounded corners, on every side.
+    static engine::UiRect& MakeSafeArea(engine::SceneObject& parent);
     // A full-screen dimmer that also stops taps from reaching what is under it.
     static engine::UiRect& MakeDim(engine::SceneObject& parent, const std::string& name, float alpha = 0.55f);
     // A cream panel with a soft rim, at the centre of the parent.
