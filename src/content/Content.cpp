@@ -3,6 +3,7 @@
 #include "content/InGameTemplates.h"
 #include "content/PieceTemplates.h"
 #include "content/Popups.h"
+#include "content/RewardPopupTemplates.h"
 #include "content/Scenes.h"
 #include "content/StageTemplates.h"
 #include "content/TutorialTemplates.h"
@@ -15,12 +16,14 @@ void RegisterAll()
 {
     RegisterPopupTemplates();
     RegisterPieceTemplates();
+    RegisterRewardPopupTemplates();
     RegisterStageTemplates();
     RegisterTutorialTemplates();
     RegisterInGameTemplates();
     RegisterManagerTemplates();
     engine::World::I().RegisterScene("Loading", BuildLoadingScene);
     engine::World::I().RegisterScene("InGame", BuildInGameScene);
+    engine::World::I().RegisterScene("Skin", BuildSkinScene);
 }
 
 } // namespace content

@@ -80,9 +80,10 @@ engine::SceneObject& MakePopupLayer()
     text.Pin({0.5f, 0.5f}, {400, 60});
     manager._loading = loading.Object();
 
-    // The hidden gesture: a clear corner target, tapped thirty times.
+    // The hidden gesture: a clear target in the very corner, tapped thirty times; small, so that it keeps off
+    // the side skin button beside it.
     engine::UiRect& corner = engine::UiRect::Create(layer, "ShowMaxMenuButton");
-    corner.Pin({1, 0}, {96, 96}, {0, 0});
+    corner.Pin({1, 0}, {48, 48}, {0, 0});
     corner.Object().AddComponent<engine::RoundedRect>().Color = {0, 0, 0, 0};
     manager._showMaxMenuBtn = corner.Object().AddComponent<engine::Button>();
     return layer;

@@ -32,6 +32,8 @@
 #include "scenes/boot/ShortAccessors.h"
 #include "scenes/ingame/InGameModel.h"
 #include "scenes/ingame/InGameView.h"
+#include "scenes/ingame/SideButtonsPresenter.h"
+#include "scenes/skin/SkinSceneAdapter.h"
 #include "services/AdService.h"
 #include "services/AnalyticsService.h"
 #include "services/ParameterService.h"
@@ -153,8 +155,15 @@ void InGamePresenter::Init()
         showButtons = Param(puzzle::Const::ShowHeaderButtonsStage) <= static_cast<float>(stageNum);
     }
     _view->SetHeaderVisibility(showLevelText, showButtons);
-    // The side buttons, the skin screen's close stream and the race join the attempt here once the scene
-    // carries them; the model is what they are handed.
+    if (SideButtonsPresenter* side = SideButtonsPresenter::I())
+    {
+        side->Init(*_model);
+    }
+    if (SkinSceneAdapter* adapter = SkinSceneAdapter::I())
+    {
+        adapter->Bind();
+    }
+    // The race joins the attempt here once the scene carries it; the model is what it is handed.
     Bind();
 }
 
@@ -388,6 +397,10 @@ void InGamePresenter::SetupTessary(const std::shared_ptr<puzzle::PuzzleDTO>& dto
 
 void InGamePresenter::Bind()
 {
+    if (SkinSceneAdapter* adapter = SkinSceneAdapter::I())
+    {
+        adapter->OnCloseAsObservable().Subscribe(*this, [this](int skinId) { _tessaryPresenter->UpdateSkin(skinId); });
+    }
     auto messages = engine::MessageBroker::Default().Receive<std::string>();
     messages.Where([](const std::string& message) { return message == framework::GlobalEventName::GameOver; })
         .Subscribe(*this, [this](const std::string&) { OnGameOver(); });
