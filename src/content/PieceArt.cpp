@@ -188,9 +188,10 @@ BodyFit FitOf(PieceShape shape)
         fit.Shadow = {0.5f, 0.46f};
         break;
     case PieceShape::Gem:
-        fit.EmblemAt = {0, -0.1f, -0.4f};
-        fit.EmblemTilt = 14;
-        fit.EmblemScale = 0.17f;
+        // On the pavilion's front facet, which leans out toward the girdle.
+        fit.EmblemAt = {0, -0.12f, -0.225f};
+        fit.EmblemTilt = -39;
+        fit.EmblemScale = 0.15f;
         fit.Shadow = {0.32f, 0.3f};
         break;
     case PieceShape::Star:
@@ -304,8 +305,8 @@ Mesh MakeBody(PieceShape shape)
         body = Shapes::Cylinder(0.05f, 0.46f, 0.5f, 8, false);
         body.Append(Shapes::Cylinder(0.46f, 0.3f, 0.3f, 8, true), At({0, 0.4f, 0}));
         body = Moved(body, At({0, -0.08f, 0}, {0, 22.5f, 0}));
-        frontZ = -0.4f;
-        eyeY = 0.12f;
+        frontZ = -0.405f;
+        eyeY = 0.14f;
         break;
     }
     case PieceShape::Bear:

@@ -26,6 +26,19 @@ namespace
 {
 constexpr glm::vec2 kPanel{580, 780};
 
+engine::Image& MakeCoin(engine::SceneObject& parent, const std::string& name, float size, glm::vec2 at,
+                        glm::vec2 anchor = {0.5f, 0.5f})
+{
+    engine::UiRect& rect = engine::UiRect::Create(parent, name);
+    rect.Pin(anchor, {size, size}, at);
+    auto& image = rect.Object().AddComponent<engine::Image>();
+    const int pixels = static_cast<int>(size * 2);
+    image.Source =
+        engine::Sprite::Load("BuildIn/Sprites/Icons/coin@" + std::to_string(pixels) + "x" + std::to_string(pixels));
+    image.PreserveAspect = true;
+    return image;
+}
+
 struct Frame
 {
     engine::SceneObject* Root = nullptr;
@@ -164,13 +177,7 @@ engine::SceneObject& BuildSpecialSkinPopup(engine::SceneObject* parent)
     // The price: a gold coin and the number beside it, on the button's face.
     engine::Label& caption = Kit::CaptionOf(buy);
     engine::SceneObject& face = caption.Object().Parent() ? *caption.Object().Parent() : buy.Object();
-    engine::UiRect& coin = engine::UiRect::Create(face, "Coin");
-    coin.Pin({0.5f, 0.5f}, {52, 52}, {-66, 2});
-    auto& disc = coin.Object().AddComponent<engine::RoundedRect>();
-    disc.Radius = 26;
-    disc.Color = engine::Rgb(Theme::Gold);
-    disc.BorderWidth = 5;
-    disc.BorderColor = engine::Rgb(0xE0961C);
+    MakeCoin(face, "Coin", 56, {-66, 2});
     engine::UiRect& price = Kit::MakeLabel(face, "CoinText", "300", Theme::HeadingSize);
     price.Pin({0.5f, 0.5f}, {150, 70}, {34, 2});
     engine::Button& close = MakeClose(*frame.Panel);
@@ -191,6 +198,16 @@ scenes::BoxCell& MakeBox(engine::SceneObject& grid, int index)
     auto& cell = rect.Object().AddComponent<scenes::BoxCell>();
     // The whole cell takes the tap, the opened one too.
     rect.Object().AddComponent<engine::RoundedRect>().Color = {0, 0, 0, 0};
+
+    // What the box holds, under the lid until it opens.
+    engine::UiRect& coins = engine::UiRect::Create(rect.Object(), "CoinItem");
+    coins.Stretch();
+    MakeCoin(coins.Object(), "CoinIcon", 64, {0, 18});
+    engine::UiRect& coinLabel = Kit::MakeLabel(coins.Object(), "Coin", "", Theme::BodySize, Theme::Ink);
+    coinLabel.Pin({0.5f, 0}, {140, 40}, {0, 6});
+    engine::UiRect& skin = engine::UiRect::Create(rect.Object(), "SkinItem");
+    skin.Pin({0.5f, 0.5f}, {124, 124});
+    auto& skinImage = skin.Object().AddComponent<engine::TextureImage>();
 
     // The closed box: a lid over a body with a gold clasp.
     engine::UiRect& box = engine::UiRect::Create(rect.Object(), "Box");
@@ -216,15 +233,6 @@ scenes::BoxCell& MakeBox(engine::SceneObject& grid, int index)
     claspShape.Color = engine::Rgb(Theme::Gold);
     auto& button = rect.Object().AddComponent<engine::Button>();
     button.TintTarget = bodyShape;
-
-    // What the box holds, shown once it opens.
-    engine::UiRect& coins = engine::UiRect::Create(rect.Object(), "CoinItem");
-    coins.Stretch();
-    engine::UiRect& coinLabel = Kit::MakeLabel(coins.Object(), "Coin", "", Theme::BodySize);
-    coinLabel.Pin({0.5f, 0}, {140, 40}, {0, -34});
-    engine::UiRect& skin = engine::UiRect::Create(rect.Object(), "SkinItem");
-    skin.Pin({0.5f, 0.5f}, {120, 120});
-    auto& skinImage = skin.Object().AddComponent<engine::TextureImage>();
 
     // Closed, idling, and opened: the lid flies off and the content pops up.
     auto& animator = rect.Object().AddComponent<engine::StateAnimator>();
@@ -279,21 +287,18 @@ engine::SceneObject& BuildSelectBoxPopup(engine::SceneObject* parent)
     MakePreview(popup.Preview, panel, {0, 0}, {0, 0}, 5, 9, 120, false);
 
     engine::UiRect& grid = engine::UiRect::Create(panel.Object(), "Boxes");
-    grid.Pin({0.5f, 0.5f}, {480, 420}, {0, 60});
+    grid.Pin({0.5f, 0.5f}, {480, 400}, {0, 100});
     for (int i = 0; i < 9; ++i)
     {
         popup._boxCells.emplace_back(MakeBox(grid.Object(), i));
     }
     engine::UiRect& keys = engine::UiRect::Create(panel.Object(), "Keys");
-    keys.Pin({0.5f, 0}, {300, 80}, {0, 200});
+    keys.Pin({0.5f, 0}, {300, 80}, {30, 180});
     for (int i = 0; i < 3; ++i)
     {
         popup._keyCells.emplace_back(MakeKey(keys.Object(), i));
     }
-    engine::UiRect& coin = engine::UiRect::Create(panel.Object(), "CoinImage");
-    coin.Pin({0, 0}, {52, 52}, {40, 214});
-    auto& coinImage = coin.Object().AddComponent<engine::Image>();
-    coinImage.Color = engine::Rgb(Theme::Gold);
+    engine::Image& coinImage = MakeCoin(panel.Object(), "CoinImage", 64, {60, 188}, {0, 0});
     popup._coinImage = coinImage;
 
     // Shown when the keys run out: more keys for a video, or done.

@@ -25,20 +25,21 @@ constexpr glm::vec3 kStudio{0, -5000, 0};
 constexpr float kSpacing = 20;
 constexpr int kPicturePixels = 256;
 
-// Removes the studio once its cameras have drawn.
+// Removes the studio once every one of its cameras has drawn its picture.
 class SkinPictureStudio : public engine::Component
 {
 public:
     void OnFrame() override
     {
-        if (++_frames >= 2)
+        for (const engine::Camera* camera : Object().GetComponentsInChildren<engine::Camera>())
         {
-            engine::World::I().Destroy(Object());
+            if (camera->DrawnCount == 0)
+            {
+                return;
+            }
         }
+        engine::World::I().Destroy(Object());
     }
-
-private:
-    int _frames = 0;
 };
 
 std::string PicturePath(const std::string& name)
@@ -61,8 +62,8 @@ PiecePreview MakePiecePreview(engine::SceneObject& parent, int skinId, int kind)
         made.GetTransform().SetLocalEulerAngles({0, -18, 0});
     }
     engine::SceneObject& cameraObject = root.CreateChild("Camera");
-    cameraObject.GetTransform().SetLocalPosition({0, 1.05f, -2.9f});
-    cameraObject.GetTransform().SetLocalEulerAngles({11, 0, 0});
+    cameraObject.GetTransform().SetLocalPosition({0, 0.85f, -3.0f});
+    cameraObject.GetTransform().SetLocalEulerAngles({6, 0, 0});
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.FieldOfView = 30;
     camera.NearClip = 0.5f;

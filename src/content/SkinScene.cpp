@@ -33,7 +33,15 @@ scenes::SkinCell& MakeCell(engine::SceneObject& page, int slot)
              {(static_cast<float>(column) - 0.5f) * (kCell.x + kGap.x),
               (1.0f - static_cast<float>(row)) * (kCell.y + kGap.y)});
     auto& cell = rect.Object().AddComponent<scenes::SkinCell>();
-    auto& card = rect.Object().AddComponent<engine::RoundedRect>();
+    // The outline is a larger card behind the card, in the outline colour or clear.
+    engine::UiRect& outlineRect = engine::UiRect::Create(rect.Object(), "Outline");
+    outlineRect.Stretch(-9, -9, -9, -9);
+    auto& outline = outlineRect.Object().AddComponent<engine::RoundedRect>();
+    outline.Radius = 42;
+    outline.Color = {0, 0, 0, 0};
+    engine::UiRect& cardRect = engine::UiRect::Create(rect.Object(), "Background");
+    cardRect.Stretch();
+    auto& card = cardRect.Object().AddComponent<engine::RoundedRect>();
     card.Radius = 34;
     card.Color = engine::Rgb(Theme::White);
     auto& button = rect.Object().AddComponent<engine::Button>();
@@ -49,14 +57,6 @@ scenes::SkinCell& MakeCell(engine::SceneObject& page, int slot)
     overlay.Stretch();
     engine::UiRect& mark = Kit::MakeLabel(overlay.Object(), "Question", "?", Theme::TitleSize);
     mark.Pin({0.5f, 0.5f}, {120, 110}, {0, 0});
-
-    engine::UiRect& outlineRect = engine::UiRect::Create(rect.Object(), "Outline");
-    outlineRect.Stretch(-8, -8, -8, -8);
-    auto& outline = outlineRect.Object().AddComponent<engine::RoundedRect>();
-    outline.Radius = 40;
-    outline.Color = {0, 0, 0, 0};
-    outline.BorderWidth = 9;
-    outline.BorderColor = {0, 0, 0, 0};
 
     engine::UiRect& badge = MakeVideoBadge(rect.Object(), "PurchaseButtonImage");
     badge.Pin({1, 1}, {54, 54}, {-10, -10});

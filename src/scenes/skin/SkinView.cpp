@@ -49,7 +49,7 @@ void SkinCell::Init(const data::game::SkinDTO& skin, const engine::Sprite& thumb
     }
     if (engine::RoundedRect* outline = _outline.Get())
     {
-        outline->BorderColor = outlineColor;
+        outline->Color = outlineColor;
     }
     SetActive(_purchaseButtonImage.Get(), withPurchaseButton);
 }
