@@ -13,6 +13,8 @@ namespace content
 {
 
 void RegisterInGameTemplates();
+// The UI confetti burst of the tuning asset's template references.
+inline constexpr std::string_view UiConfettiPath = "BuildIn/Prefabs/Effects/UIConfetti";
 
 // A kit button with an icon from BuildIn/Sprites/Icons on its face in place of a caption.
 engine::Button& MakeIconButton(engine::SceneObject& parent, const std::string& name, std::string_view icon,

@@ -17,6 +17,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Pager.h"
 #include "framework/Global.h"
@@ -247,7 +248,9 @@ TEST_F(SkinPlay, EveryOneOfTheThirteenSkinsDressesTheWholeBoardInItsOwnShape)
         {
             const std::optional<data::game::SkinPieceDTO> row = skins.GetSkinPiece(skin.SkinId, kind);
             ASSERT_TRUE(row) << skin.SkinId << "/" << kind;
-            EXPECT_NE(puzzle::PieceView::LoadSkinPieceTemplate(skin.SkinId, kind), nullptr) << row->Name;
+            const engine::Template* piece = puzzle::PieceView::LoadSkinPieceTemplate(skin.SkinId, kind);
+            ASSERT_NE(piece, nullptr) << row->Name;
+            engine::World::I().Destroy(engine::Resources::Instantiate(*piece));
         }
         Tessary()->UpdateSkin(skin.SkinId);
         _driver->Frames(3);
@@ -320,6 +323,8 @@ TEST_F(SkinPlay, AGiftDeclinedOnTheClearIsOwnedByVideoOnTheSkinScreenAndDressesT
     // The gift's cell carries the video badge; the video owns it, the selection stays.
     const std::string cell = CellName(*gift);
     ASSERT_TRUE(Tap(cell));
+    _driver->Frames(8);
+    Screenshot("skin-confetti");
     _driver->Frames(30);
     EXPECT_TRUE(skins.IsAcquired(*gift));
     EXPECT_EQ(services::PlayerService::I().PlayerSkinId(), 1);
@@ -356,6 +361,9 @@ TEST_F(SkinPlay, AGiftDeclinedOnTheClearIsOwnedByVideoOnTheSkinScreenAndDressesT
     EXPECT_NE(*shape, content::PieceShape::Jelly);
     Screenshot("board-after-choice");
 
+    // The gift's picture on the clear, the thumbnails and the icon all load without an error line: the one
+    // error is the refused second opening.
+    EXPECT_EQ(_driver->State()["errors"], 1) << _environment.AllErrors();
     const std::vector<std::string> events = _environment.Events("analytics");
     for (const std::string name : {"ClaimSkin:SkinList:", "ClaimAnySkin", "SelectSkin:"})
     {
@@ -380,19 +388,21 @@ TEST_F(SkinPlay, BackKeepsTheSkinAndAStoredSkinOutsideTheCatalogueOpensOnTheDefa
             ++closes;
             lastId = id;
         });
-    // The header's button opens it; the side icon still follows the choice.
-    ASSERT_TRUE(Tap("SideSkinButton"));
+    // The header's button opens it on the default skin; Back closes it once, with that skin.
+    ASSERT_TRUE(Tap("skinBtn"));
     ASSERT_TRUE(WaitFor([] { return SkinScreen() != nullptr; }, 60));
     EXPECT_EQ(SkinScreen()->Model()->Skin().SkinId, 1);
+    EXPECT_FALSE(Side()->_wholeRaycastBlocker->Object().ActiveSelf());
     ASSERT_TRUE(Tap("BackBtn"));
     _driver->Frames(30);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(lastId, 1);
     EXPECT_EQ(SkinScreen(), nullptr);
-    EXPECT_FALSE(Side()->_wholeRaycastBlocker->Object().ActiveSelf());
+    // The stored choice, which named no skin, is now the default.
+    EXPECT_EQ(services::PlayerService::I().PlayerSkinId(), 1);
 
-    // Opened the other way, the choice of skin 3 still moves the side icon.
-    ASSERT_TRUE(scenes::SkinSceneAdapter::I()->OpenSkinScene());
+    // Opened again by the header, the choice of skin 3 still moves the side icon and dresses the board.
+    ASSERT_TRUE(Tap("skinBtn"));
     ASSERT_TRUE(WaitFor([] { return SkinScreen() != nullptr; }, 60));
     _driver->Frames(5);
     ASSERT_TRUE(Tap(CellName(3)));
@@ -400,7 +410,15 @@ TEST_F(SkinPlay, BackKeepsTheSkinAndAStoredSkinOutsideTheCatalogueOpensOnTheDefa
     EXPECT_EQ(services::PlayerService::I().PlayerSkinId(), 3);
     EXPECT_EQ(Side()->_skinButtonIcon->Source.Source, services::SkinService::I().LoadSideButtonImage(3).Source);
     EXPECT_EQ(BoardShape(), content::PieceShape::Block);
-    EXPECT_EQ(closes, 2);
+    // The side button opens it too, and takes the blocker down one frame after the close.
+    ASSERT_TRUE(Tap("SideSkinButton"));
+    ASSERT_TRUE(WaitFor([] { return SkinScreen() != nullptr; }, 60));
+    EXPECT_EQ(SkinScreen()->Model()->Skin().SkinId, 3);
+    ASSERT_TRUE(Tap("BackBtn"));
+    EXPECT_TRUE(Side()->_wholeRaycastBlocker->Object().ActiveSelf());
+    _driver->Frames(2);
+    EXPECT_FALSE(Side()->_wholeRaycastBlocker->Object().ActiveSelf());
+    EXPECT_EQ(closes, 3);
 }
 
 TEST_F(SkinPlay, TheRewardPopupsShowTheirPreviewsAndLetTheTextureGoOnHide)

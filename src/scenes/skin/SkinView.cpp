@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiRect.h"
 #include "framework/UIConfetti.h"
 #include "framework/managers/LKVibrateManager.h"
 #include "puzzle/Parameter.h"
@@ -355,7 +356,16 @@ void SkinView::EmitConfettiOnCell(int skinId)
     }
     const float size = puzzle::Parameter::I() ? puzzle::Parameter::I()->Data().SkinSceneUnlockSkinEffectScale
                                               : puzzle::ParameterData{}.SkinSceneUnlockSkinEffectScale;
-    framework::UIConfetti::Emit(cell->GetTransform().Position(), size, scroll->Object());
+    // UI elements are placed by their rectangles: the burst goes where the cell's centre is in the scroll
+    // view's space.
+    glm::vec3 at = cell->GetTransform().Position();
+    const engine::UiRect* cellRect = cell->Object().GetComponent<engine::UiRect>();
+    const engine::UiRect* scrollRect = scroll->Object().GetComponent<engine::UiRect>();
+    if (cellRect && scrollRect)
+    {
+        at = glm::vec3(scrollRect->ScreenToChildPosition(cellRect->ScreenBounds().Center()), 0);
+    }
+    framework::UIConfetti::Emit(at, size, scroll->Object());
 }
 
 } // namespace scenes
