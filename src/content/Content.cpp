@@ -5,6 +5,7 @@
 #include "content/PieceTemplates.h"
 #include "content/Popups.h"
 #include "content/RaceTemplates.h"
+#include "content/RewardPopupTemplates.h"
 #include "content/Scenes.h"
 #include "content/SettingsTemplates.h"
 #include "content/StageTemplates.h"
@@ -19,6 +20,7 @@ void RegisterAll()
     RegisterPopupTemplates();
     RegisterSettingsTemplates();
     RegisterPieceTemplates();
+    RegisterRewardPopupTemplates();
     RegisterStageTemplates();
     RegisterTutorialTemplates();
     RegisterInGameTemplates();
@@ -28,6 +30,7 @@ void RegisterAll()
     engine::World::I().RegisterScene("Loading", BuildLoadingScene);
     engine::World::I().RegisterScene("InGame", BuildInGameScene);
     engine::World::I().RegisterScene("Home", BuildHomeScene);
+    engine::World::I().RegisterScene("Skin", BuildSkinScene);
 }
 
 } // namespace content

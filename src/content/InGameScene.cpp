@@ -15,6 +15,7 @@
 #include "content/Kit.h"
 #include "content/Popups.h"
 #include "content/RaceTemplates.h"
+#include "content/SkinPictures.h"
 #include "content/Theme.h"
 #include "content/TutorialTemplates.h"
 #include "engine/motion/ParticleEmitter.h"
@@ -25,6 +26,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RoundedRect.h"
 #include "engine/ui/UiGroup.h"
 #include "framework/ApplicationBackgroundObserver.h"
@@ -46,6 +48,8 @@
 #include "scenes/race/InGameRaceRanking.h"
 #include "scenes/race/RacePresenter.h"
 #include "scenes/race/RaceUIPresenter.h"
+#include "scenes/ingame/SideButtonsPresenter.h"
+#include "scenes/skin/SkinSceneAdapter.h"
 
 namespace content
 {
@@ -251,6 +255,48 @@ ItemBar MakeItemBar(engine::SceneObject& safeArea)
     return bar;
 }
 
+struct SideButtons
+{
+    engine::Button* Skin = nullptr;
+    engine::Image* SkinIcon = nullptr;
+    engine::Button* Race = nullptr;
+    engine::Image* RaceNotice = nullptr;
+};
+
+// At the right end of the item bar: the skin button, showing the selected skin's piece, and above it the race
+// button, which the race shows when it runs.
+SideButtons MakeSideButtons(engine::SceneObject& itemBar)
+{
+    SideButtons side;
+    engine::Button& skin =
+        Kit::MakeButton(itemBar, "SideSkinButton", "", {kButton, kButton}, Theme::SkinPurple, 0x33287A);
+    RectOf(skin).Pin({1, 0.5f}, {kButton, kButton}, {-20, 8});
+    engine::Label& caption = Kit::CaptionOf(skin);
+    engine::SceneObject& face = caption.Object().Parent() ? *caption.Object().Parent() : skin.Object();
+    engine::UiRect& icon = engine::UiRect::Create(face, "SkinIcon");
+    icon.Pin({0.5f, 0.5f}, {84, 84}, {0, 2});
+    side.SkinIcon = &icon.Object().AddComponent<engine::Image>();
+    side.SkinIcon->PreserveAspect = true;
+    side.Skin = &skin;
+
+    engine::Button& race = MakeIconButton(itemBar, "SideRaceButton", "race", {kButton, kButton}, Theme::ButtonGreen,
+                                          Theme::ButtonGreenLip);
+    RectOf(race).Pin({1, 0.5f}, {kButton, kButton}, {-20, kButton + 32});
+    engine::UiRect& notice = engine::UiRect::Create(race.Object(), "RaceNotice");
+    notice.Pin({1, 1}, {30, 30}, {-4, -4});
+    auto& dot = notice.Object().AddComponent<engine::RoundedRect>();
+    dot.Radius = 15;
+    dot.Color = engine::Rgb(Theme::BadgeRed);
+    dot.BorderWidth = 4;
+    dot.BorderColor = engine::Rgb(Theme::White);
+    side.RaceNotice = &notice.Object().AddComponent<engine::Image>();
+    side.RaceNotice->Color = {0, 0, 0, 0};
+    notice.Object().SetActive(false);
+    race.Object().SetActive(false);
+    side.Race = &race;
+    return side;
+}
+
 engine::SceneObject& MakeCameraRig(engine::World& world)
 {
     engine::SceneObject& cameraObject = world.CreateObject("Main Camera");
@@ -312,6 +358,7 @@ void BuildInGameScene(engine::Scene&)
     const Header header = MakeHeader(safeArea.Object());
     ItemBar items = MakeItemBar(safeArea.Object());
     scenes::InGameRaceRanking& raceRanking = MakeRaceRanking(safeArea.Object());
+    const SideButtons side = MakeSideButtons(*safeArea.Object().Find("ItemBar"));
 
     // The finger cursor, above the screen's controls.
     engine::SceneObject& fingerCanvas = Kit::MakeCanvas("FingerCanvas", 50);
@@ -375,6 +422,24 @@ void BuildInGameScene(engine::Scene&)
     raceObject.AddComponent<scenes::RaceUIPresenter>()._inGameRaceRanking = raceRanking;
     auto& race = raceObject.AddComponent<scenes::RacePresenter>();
     race._view = view;
+    // The skin screen's door, the side buttons and the blocker that keeps presses away while the screen
+    // opens and closes.
+    world.CreateObject("SkinSceneAdapter").AddComponent<scenes::SkinSceneAdapter>().IsDontDestroy = false;
+    engine::SceneObject& blockerCanvas = Kit::MakeCanvas("BlockerCanvas", 60);
+    engine::UiRect& blocker = engine::UiRect::Create(blockerCanvas, "WholeRaycastBlocker");
+    blocker.Stretch();
+    auto& blockerImage = blocker.Object().AddComponent<engine::Image>();
+    blockerImage.Color = {0, 0, 0, 0};
+    blocker.Object().SetActive(false);
+    auto& sideButtons = world.CreateObject("SideButtonsPresenter").AddComponent<scenes::SideButtonsPresenter>();
+    sideButtons.IsDontDestroy = false;
+    sideButtons._skinButton = *side.Skin;
+    sideButtons._skinButtonIcon = *side.SkinIcon;
+    sideButtons._raceButton = *side.Race;
+    sideButtons._raceButtonNoti = *side.RaceNotice;
+    sideButtons._wholeRaycastBlocker = blockerImage;
+    sideButtons._view = view;
+    MakeSkinPictureStudio();
 
     engine::SceneObject& presenterObject = world.CreateObject("InGamePresenter");
     auto& background = presenterObject.AddComponent<framework::ApplicationBackgroundObserver>();

@@ -3,9 +3,12 @@
 #include "content/Kit.h"
 #include "content/Popups.h"
 #include "content/Theme.h"
+#include "engine/motion/ParticleEmitter.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ParticleImage.h"
 #include "engine/ui/RoundedRect.h"
 #include "engine/ui/UiGroup.h"
 #include "framework/popups/Popup.h"
@@ -167,8 +170,48 @@ engine::UiRect& MakeVideoBadge(engine::SceneObject& button, const std::string& n
     return badge;
 }
 
+namespace
+{
+// A burst of confetti cards for the UI in four of the piece colours, one emitter each, fired by its user.
+engine::SceneObject& BuildUiConfetti(engine::SceneObject* parent)
+{
+    engine::SceneObject& burst =
+        parent ? parent->CreateChild("UIConfetti") : engine::World::I().CreateObject("UIConfetti");
+    burst.AddComponent<engine::UiRect>();
+    int index = 0;
+    for (const int kind : {1, 3, 7, 5})
+    {
+        engine::SceneObject& part = burst.CreateChild("Cards " + std::to_string(++index));
+        part.AddComponent<engine::UiRect>();
+        auto& emitter = part.AddComponent<engine::ParticleEmitter>();
+        engine::ParticleSettings& settings = emitter.Settings;
+        settings.PlayOnEnable = false;
+        settings.Looping = false;
+        settings.Duration = 1;
+        settings.Rate = 0;
+        settings.Bursts = {{0, 14, 1, 0.01f}};
+        settings.LifeSeconds = {1.1f, 1.6f};
+        settings.StartSpeed = {1400, 2600};
+        settings.StartSize = {34, 56};
+        settings.StartRotation = {0, 360};
+        settings.RotationSpeed = {-500, 500};
+        settings.StartColor = {Theme::KindColor(kind), Theme::KindColor(kind)};
+        settings.GravityScale = 500;
+        settings.ColorOverLife = {{0, glm::vec4(1)}, {0.75f, glm::vec4(1)}, {1, glm::vec4(1, 1, 1, 0)}};
+        settings.Shape.Kind = engine::EmitterShapeKind::Cone;
+        settings.Shape.Radius = 40;
+        settings.Shape.Angle = 60;
+        settings.Shape.Direction = {0, 1, 0};
+        settings.Finished = engine::WhenFinished::Destroy;
+        part.AddComponent<engine::ParticleImage>();
+    }
+    return burst;
+}
+} // namespace
+
 void RegisterInGameTemplates()
 {
+    engine::Resources::RegisterTemplate(std::string(UiConfettiPath), BuildUiConfetti);
     engine::Resources::RegisterTemplate(
         "BuildIn/Prefabs/Popup/" + std::string(framework::PopupPath(framework::Popup::ClearPopup)), BuildClearPopup);
 }

@@ -14,6 +14,8 @@ namespace content
 {
 
 void RegisterInGameTemplates();
+// The UI confetti burst of the tuning asset's template references.
+inline constexpr std::string_view UiConfettiPath = "BuildIn/Prefabs/Effects/UIConfetti";
 
 // An icon from BuildIn/Sprites/Icons, `size` units square at the centre of `parent`, drawn at twice that
 // many pixels.

@@ -7,6 +7,7 @@
 #include "engine/ui/RoundedRect.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/Visual.h"
+#include "framework/SafeAreaBounds.h"
 
 namespace content
 {

@@ -147,7 +147,7 @@ glm::vec3 JellyShape(const glm::vec3& p)
 Mesh Face(float frontZ, float eyeY)
 {
     Mesh face;
-    const Mesh eye = Shapes::Ellipsoid({0.055f, 0.07f, 0.04f}, 10, 6);
+    const Mesh eye = Shapes::Ellipsoid({0.055f, 0.07f, 0.04f}, 8, 5);
     face.Append(eye, glm::translate(glm::mat4(1), {-0.15f, eyeY, frontZ}), kFaceInk);
     face.Append(eye, glm::translate(glm::mat4(1), {0.15f, eyeY, frontZ}), kFaceInk);
     // A small smile: an arc drawn as a thin prism.
@@ -167,31 +167,261 @@ Mesh Face(float frontZ, float eyeY)
     return face;
 }
 
+// Where the kind's emblem sits on a body, and how wide its shadow is.
+struct BodyFit
+{
+    glm::vec3 EmblemAt{0, -0.19f, -0.485f};
+    float EmblemTilt = -18;
+    float EmblemScale = 0.2f;
+    glm::vec2 Shadow{0.5f, 0.42f};
+};
+
+BodyFit FitOf(PieceShape shape)
+{
+    BodyFit fit;
+    switch (shape)
+    {
+    case PieceShape::Block:
+    case PieceShape::Robot:
+        fit.EmblemAt = {0, -0.2f, -0.43f};
+        fit.EmblemTilt = 0;
+        fit.Shadow = {0.5f, 0.46f};
+        break;
+    case PieceShape::Gem:
+        // On the pavilion's front facet, which leans out toward the girdle.
+        fit.EmblemAt = {0, -0.12f, -0.225f};
+        fit.EmblemTilt = -39;
+        fit.EmblemScale = 0.15f;
+        fit.Shadow = {0.32f, 0.3f};
+        break;
+    case PieceShape::Star:
+        fit.EmblemAt = {0, -0.14f, -0.235f};
+        fit.EmblemTilt = 0;
+        fit.EmblemScale = 0.19f;
+        fit.Shadow = {0.44f, 0.24f};
+        break;
+    case PieceShape::Pudding:
+        fit.EmblemAt = {0, -0.18f, -0.452f};
+        fit.EmblemTilt = 10;
+        break;
+    case PieceShape::Cloud:
+        fit.EmblemAt = {0, -0.17f, -0.45f};
+        fit.Shadow = {0.56f, 0.4f};
+        break;
+    case PieceShape::Frog:
+        fit.EmblemAt = {0, -0.2f, -0.47f};
+        fit.Shadow = {0.54f, 0.44f};
+        break;
+    default:
+        break;
+    }
+    return fit;
+}
+
+glm::mat4 At(glm::vec3 position, glm::vec3 degrees = glm::vec3(0), glm::vec3 scale = glm::vec3(1))
+{
+    glm::mat4 m = glm::translate(glm::mat4(1), position);
+    m = glm::rotate(m, glm::radians(degrees.y), {0, 1, 0});
+    m = glm::rotate(m, glm::radians(degrees.x), {1, 0, 0});
+    m = glm::rotate(m, glm::radians(degrees.z), {0, 0, 1});
+    return glm::scale(m, scale);
+}
+
+Mesh Moved(const Mesh& mesh, const glm::mat4& transform)
+{
+    Mesh moved;
+    moved.Append(mesh, transform);
+    return moved;
+}
+
+// The ghost: a tall drop whose hem waves in scallops.
+glm::vec3 GhostShape(const glm::vec3& p)
+{
+    glm::vec3 q = p;
+    const float t = std::clamp(p.y / 0.55f, -1.0f, 1.0f);
+    const float flare = 1.0f + 0.18f * std::max(0.0f, -t);
+    q.x *= flare;
+    q.z *= flare;
+    if (q.y < -0.3f)
+    {
+        const float angle = std::atan2(p.z, p.x);
+        q.y = -0.3f - (-0.3f - q.y) * 0.28f + 0.05f * std::sin(6 * angle);
+    }
+    return q;
+}
+
+// A squat dome with a flat sole, for the frog and the chick.
+glm::vec3 SquatShape(const glm::vec3& p)
+{
+    glm::vec3 q = p;
+    if (q.y < -0.24f)
+    {
+        q.y = -0.24f - (-0.24f - q.y) * 0.3f;
+    }
+    return q;
+}
+
+std::vector<glm::vec2> StarOutline(float outer, float inner)
+{
+    std::vector<glm::vec2> points;
+    for (int i = 0; i < 10; ++i)
+    {
+        const float a = kPi / 2 + kPi * float(i) / 5.0f;
+        points.push_back((i % 2 == 0 ? outer : inner) * glm::vec2(std::cos(a), std::sin(a)));
+    }
+    return points;
+}
+
 Mesh MakeBody(PieceShape shape)
 {
-    Mesh body = Shapes::Ellipsoid({0.48f, 0.5f, 0.46f}, 22, 12, JellyShape);
-    body.Paint(glm::vec4(1));
+    Mesh body;
     float frontZ = -0.475f;
     float eyeY = 0.13f;
     switch (shape)
     {
+    case PieceShape::Jelly:
+        body = Shapes::Ellipsoid({0.48f, 0.5f, 0.46f}, 22, 12, JellyShape);
+        break;
     case PieceShape::Cat:
     {
-        const Mesh ear = Shapes::Cylinder(0.14f, 0.0f, 0.24f, 10, false);
-        body.Append(ear, glm::rotate(glm::translate(glm::mat4(1), {-0.27f, 0.42f, 0}), 0.35f, {0, 0, 1}));
-        body.Append(ear, glm::rotate(glm::translate(glm::mat4(1), {0.27f, 0.42f, 0}), -0.35f, {0, 0, 1}));
+        body = Shapes::Ellipsoid({0.47f, 0.46f, 0.45f}, 20, 11, JellyShape);
+        const Mesh ear = Shapes::Cylinder(0.15f, 0.0f, 0.26f, 8, false);
+        body.Append(ear, At({-0.25f, 0.43f, 0}, {0, 0, 24}));
+        body.Append(ear, At({0.25f, 0.43f, 0}, {0, 0, -24}));
+        // The tail curls up behind.
+        body.Append(Shapes::Capsule(0.06f, 0.34f, 8, 4), At({0.3f, 0.02f, 0.4f}, {-30, 0, -35}));
+        eyeY = 0.1f;
+        frontZ = -0.45f;
+        break;
+    }
+    case PieceShape::Block:
+        body = Shapes::RoundedBox({0.86f, 0.9f, 0.82f}, 0.2f, 3);
+        frontZ = -0.41f;
+        eyeY = 0.14f;
+        break;
+    case PieceShape::Gem:
+    {
+        // A cut stone: a pointed pavilion under a flat-topped crown, all in facets.
+        body = Shapes::Cylinder(0.05f, 0.46f, 0.5f, 8, false);
+        body.Append(Shapes::Cylinder(0.46f, 0.3f, 0.3f, 8, true), At({0, 0.4f, 0}));
+        body = Moved(body, At({0, -0.08f, 0}, {0, 22.5f, 0}));
+        frontZ = -0.405f;
+        eyeY = 0.14f;
         break;
     }
     case PieceShape::Bear:
     {
-        const Mesh ear = Shapes::Sphere(0.13f, 12, 8);
-        body.Append(ear, glm::translate(glm::mat4(1), {-0.3f, 0.36f, 0.02f}));
-        body.Append(ear, glm::translate(glm::mat4(1), {0.3f, 0.36f, 0.02f}));
+        body = Shapes::Ellipsoid({0.48f, 0.48f, 0.46f}, 20, 11, JellyShape);
+        const Mesh ear = Shapes::Sphere(0.14f, 8, 5);
+        body.Append(ear, At({-0.31f, 0.37f, 0.02f}));
+        body.Append(ear, At({0.31f, 0.37f, 0.02f}));
+        // The snout, with the smile on it.
+        body.Append(Shapes::Ellipsoid({0.15f, 0.1f, 0.08f}, 8, 5), At({0, 0.03f, -0.43f}));
+        frontZ = -0.5f;
+        eyeY = 0.17f;
         break;
     }
-    default:
+    case PieceShape::Ghost:
+    {
+        body = Shapes::Ellipsoid({0.42f, 0.56f, 0.42f}, 20, 12, GhostShape);
+        const Mesh arm = Shapes::Capsule(0.07f, 0.12f, 8, 4);
+        body.Append(arm, At({-0.44f, -0.02f, 0}, {0, 0, 55}));
+        body.Append(arm, At({0.44f, -0.02f, 0}, {0, 0, -55}));
+        frontZ = -0.42f;
+        eyeY = 0.18f;
         break;
     }
+    case PieceShape::Bunny:
+    {
+        body = Shapes::Ellipsoid({0.46f, 0.44f, 0.44f}, 20, 11, JellyShape);
+        body = Moved(body, At({0, -0.05f, 0}));
+        const Mesh ear = Shapes::Ellipsoid({0.09f, 0.24f, 0.06f}, 10, 6);
+        body.Append(ear, At({-0.16f, 0.55f, 0.04f}, {0, 0, 10}));
+        body.Append(ear, At({0.16f, 0.55f, 0.04f}, {0, 0, -10}));
+        frontZ = -0.445f;
+        eyeY = 0.08f;
+        break;
+    }
+    case PieceShape::Star:
+    {
+        // A plump five-pointed star standing on two points, its edges softened by a second smaller layer.
+        body = Shapes::Polygon(StarOutline(0.58f, 0.3f), 0.3f);
+        body = Moved(body, At({0, 0.02f, -0.15f}));
+        body.Append(Shapes::Polygon(StarOutline(0.46f, 0.24f), 0.42f), At({0, 0.02f, -0.21f}));
+        frontZ = -0.22f;
+        eyeY = 0.08f;
+        break;
+    }
+    case PieceShape::Chick:
+    {
+        body = Shapes::Ellipsoid({0.45f, 0.47f, 0.44f}, 20, 11, SquatShape);
+        // A beak, a tuft of three feathers and two little wings.
+        body.Append(Shapes::Cylinder(0.08f, 0.0f, 0.14f, 8, false), At({0, 0.04f, -0.49f}, {-90, 0, 0}));
+        const Mesh feather = Shapes::Cylinder(0.05f, 0.0f, 0.16f, 6, false);
+        body.Append(feather, At({0, 0.52f, 0}));
+        body.Append(feather, At({-0.07f, 0.5f, 0}, {0, 0, 25}));
+        body.Append(feather, At({0.07f, 0.5f, 0}, {0, 0, -25}));
+        const Mesh wing = Shapes::Ellipsoid({0.07f, 0.16f, 0.12f}, 8, 5);
+        body.Append(wing, At({-0.45f, -0.04f, 0}, {0, 0, 25}));
+        body.Append(wing, At({0.45f, -0.04f, 0}, {0, 0, -25}));
+        frontZ = -0.44f;
+        eyeY = 0.16f;
+        break;
+    }
+    case PieceShape::Frog:
+    {
+        body = Shapes::Ellipsoid({0.52f, 0.38f, 0.47f}, 20, 10, SquatShape);
+        body = Moved(body, At({0, -0.08f, 0}));
+        // The eyes sit on two bumps on top of the head.
+        const Mesh bump = Shapes::Sphere(0.15f, 10, 6);
+        body.Append(bump, At({-0.22f, 0.3f, -0.12f}));
+        body.Append(bump, At({0.22f, 0.3f, -0.12f}));
+        frontZ = -0.4f;
+        eyeY = 0.0f;
+        break;
+    }
+    case PieceShape::Cloud:
+    {
+        // Puffs around a core.
+        body = Shapes::Ellipsoid({0.44f, 0.36f, 0.4f}, 14, 8);
+        const Mesh puff = Shapes::Sphere(0.24f, 9, 6);
+        body.Append(puff, At({-0.32f, -0.06f, 0}));
+        body.Append(puff, At({0.32f, -0.06f, 0}));
+        body.Append(Shapes::Sphere(0.26f, 10, 6), At({-0.12f, 0.26f, 0.02f}));
+        body.Append(Shapes::Sphere(0.22f, 10, 6), At({0.17f, 0.22f, 0.04f}));
+        body = Moved(body, At({0, -0.04f, 0}));
+        frontZ = -0.4f;
+        eyeY = 0.06f;
+        break;
+    }
+    case PieceShape::Pudding:
+    {
+        // A flan on a plate: a frustum with a rounded top and a cherry.
+        body = Shapes::Cylinder(0.48f, 0.36f, 0.66f, 20, false);
+        body = Moved(body, At({0, -0.08f, 0}));
+        body.Append(Shapes::Ellipsoid({0.36f, 0.1f, 0.36f}, 20, 6), At({0, 0.25f, 0}));
+        body.Append(Shapes::Sphere(0.1f, 10, 6), At({0, 0.38f, 0}));
+        body.Append(Shapes::Disc(0.5f, 20), At({0, -0.41f, 0}, {180, 0, 0}));
+        frontZ = -0.415f;
+        eyeY = 0.08f;
+        break;
+    }
+    case PieceShape::Robot:
+    {
+        body = Shapes::RoundedBox({0.8f, 0.82f, 0.76f}, 0.14f, 2);
+        body = Moved(body, At({0, -0.04f, 0}));
+        // An antenna with a ball, and a bolt on either side.
+        body.Append(Shapes::Cylinder(0.025f, 0.025f, 0.16f, 6, false), At({0, 0.44f, 0}));
+        body.Append(Shapes::Sphere(0.07f, 8, 5), At({0, 0.55f, 0}));
+        const Mesh bolt = Shapes::Cylinder(0.09f, 0.09f, 0.08f, 10, true);
+        body.Append(bolt, At({-0.43f, 0.02f, 0}, {0, 0, 90}));
+        body.Append(bolt, At({0.43f, 0.02f, 0}, {0, 0, 90}));
+        frontZ = -0.39f;
+        eyeY = 0.12f;
+        break;
+    }
+    }
+    body.Paint(glm::vec4(1));
     Mesh face = Face(frontZ, eyeY);
     body.Append(face);
     body.Changed();
@@ -259,16 +489,17 @@ void PieceArt::Build(engine::SceneObject& root, PieceShape shape, int kind)
 
     engine::SceneObject& emblem = body.CreateChild("Emblem");
     // On the belly, turned to follow the curve of the body there.
-    emblem.GetTransform().SetLocalPosition({0, -0.19f, -0.485f});
-    emblem.GetTransform().SetLocalScale(glm::vec3(0.2f));
-    emblem.GetTransform().SetLocalEulerAngles({-18, 0, 0});
+    const BodyFit fit = FitOf(shape);
+    emblem.GetTransform().SetLocalPosition(fit.EmblemAt);
+    emblem.GetTransform().SetLocalScale(glm::vec3(fit.EmblemScale));
+    emblem.GetTransform().SetLocalEulerAngles({fit.EmblemTilt, 0, 0});
     auto& emblemRenderer = emblem.AddComponent<engine::MeshRenderer>(EmblemMesh(look.Mark), EmblemMaterial());
     emblemRenderer.SetColor(look.DarkMark ? glm::vec4(0.25f, 0.2f, 0.3f, 1) : glm::vec4(1));
 
     engine::SceneObject& shadow = root.CreateChild("Shadow");
     shadow.GetTransform().SetLocalPosition({0, 0.01f, 0});
     auto& blob = shadow.AddComponent<engine::ContactShadow>();
-    blob.Radius = {0.5f, 0.42f};
+    blob.Radius = fit.Shadow;
     blob.Strength = 0.4f;
 }
 

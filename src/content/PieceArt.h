@@ -27,17 +27,19 @@ enum class PieceShape
     Bear,
     Ghost,
     Bunny,
-    Frog,
-    Chick,
-    Penguin,
-    Robot,
-    Octopus,
     Star,
+    Chick,
+    Frog,
+    Cloud,
+    Pudding,
+    Robot,
 };
+constexpr int PieceShapeCount = 13;
 
 class PieceArt
 {
 public:
+    // The body with its face, in the body node's space: about one unit tall around y = 0.
     static const std::shared_ptr<engine::Mesh>& Body(PieceShape shape);
     static const std::shared_ptr<engine::Mesh>& EmblemMesh(Emblem emblem);
     static const std::shared_ptr<engine::Material>& BodyMaterial();

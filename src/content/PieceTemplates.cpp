@@ -33,14 +33,14 @@ namespace Shapes = engine::Shapes;
 constexpr float kPi = glm::pi<float>();
 constexpr std::string_view kPlainSkin = "Plain";
 
-// The skins whose shapes the piece art has, by skin id, with the master's name for their pieces.
+// The thirteen skins, by skin id, with the master's name for their pieces.
 struct SkinShape
 {
     int SkinId;
     PieceShape Shape;
     std::string_view MasterName;
 };
-constexpr std::array<SkinShape, 11> kSkins = {{
+constexpr std::array<SkinShape, PieceShapeCount> kSkins = {{
     {1, PieceShape::Jelly, "jelly"},
     {2, PieceShape::Cat, "cat"},
     {3, PieceShape::Block, "block"},
@@ -51,6 +51,8 @@ constexpr std::array<SkinShape, 11> kSkins = {{
     {8, PieceShape::Star, "star"},
     {9, PieceShape::Chick, "chick"},
     {10, PieceShape::Frog, "frog"},
+    {11, PieceShape::Cloud, "cloud"},
+    {12, PieceShape::Pudding, "pudding"},
     {13, PieceShape::Robot, "robot"},
 }};
 

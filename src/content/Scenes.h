@@ -20,6 +20,8 @@ struct SoundNames
 void BuildLoadingScene(engine::Scene& scene);
 void BuildInGameScene(engine::Scene& scene);
 void BuildHomeScene(engine::Scene& scene);
+// The skin screen, loaded additively over the stage.
+void BuildSkinScene(engine::Scene& scene);
 // The templates of the managers that the boot scene holds and that can be made on their own.
 void RegisterManagerTemplates();
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/InGameTemplates.h"
 #include "content/Theme.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GreyOut.h"
@@ -75,6 +76,7 @@ puzzle::TemplateReferencesData MakeTemplateReferences()
 {
     puzzle::TemplateReferencesData references;
     references.FingerTutorial = engine::Resources::FindTemplate(std::string(FingerTutorialPath));
+    references.UIConfetti = engine::Resources::FindTemplate(std::string(UiConfettiPath));
     auto outline = std::make_shared<engine::Material>();
     outline->Shade = engine::Shading::Unlit;
     outline->Color = engine::Rgb(Theme::White);

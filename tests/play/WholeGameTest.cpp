@@ -54,6 +54,13 @@ protected:
             {
                 return true;
             }
+            // The offers that come between stages (a bonus stage, a race) are declined, as a player who
+            // only wants the next stage would.
+            const std::string decline = FirstControl({"noBtn", "CancelButton"});
+            if (!decline.empty() && !state["popups"].empty())
+            {
+                _driver->Execute("tap " + decline);
+            }
             _driver->Frames(5);
         }
         return false;
@@ -181,7 +188,7 @@ TEST_F(WholeGame, AFirstStartPlaysOnFromStageToStageAndPastTheLastPreparedStage)
         ASSERT_TRUE(PlayStage());
         EXPECT_EQ(_driver->State()["errors"], 0);
     }
-    ASSERT_TRUE(WaitForBoard());
+    ASSERT_TRUE(WaitForBoard()) << _driver->State().dump();
     EXPECT_EQ(services::PlayerService::I().CurrentStageNum(), 9);
 
     // A save two stages before the end of the prepared order, then three more stages.
@@ -199,7 +206,7 @@ TEST_F(WholeGame, AFirstStartPlaysOnFromStageToStageAndPastTheLastPreparedStage)
         ASSERT_TRUE(PlayStage());
         EXPECT_EQ(_driver->State()["errors"], 0);
     }
-    ASSERT_TRUE(WaitForBoard());
+    ASSERT_TRUE(WaitForBoard()) << _driver->State().dump();
     EXPECT_EQ(services::PlayerService::I().CurrentStageNum(), prepared + 2);
     EXPECT_EQ(_driver->State()["errors"], 0);
 

@@ -50,6 +50,8 @@ public:
     glm::vec4 Viewport{0, 0, 1, 1};
     // Null draws to the screen.
     std::shared_ptr<RenderTexture> Target;
+    // How many times the renderer has drawn this camera; a picture made once can tell when it is done.
+    int DrawnCount = 0;
 
     // The enabled camera that draws to the screen with the lowest depth, or null.
     static Camera* Main();

@@ -789,6 +789,7 @@ void DrawTextureCameras()
         DrawPass(MakeView(*camera, true), camera->CullingMask);
         glDisable(GL_SCISSOR_TEST);
         target.Resolve();
+        ++camera->DrawnCount;
     }
 }
 
@@ -918,6 +919,7 @@ void RenderSystem::DrawScene()
         Begin3D(false);
         const uint32_t mask = greyOut ? camera->CullingMask & ~state.KeepLayers : camera->CullingMask;
         DrawPass(MakeView(*camera, false), mask);
+        ++camera->DrawnCount;
     }
     glDisable(GL_SCISSOR_TEST);
 

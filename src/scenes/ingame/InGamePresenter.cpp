@@ -33,6 +33,8 @@
 #include "scenes/ingame/InGameModel.h"
 #include "scenes/ingame/InGameView.h"
 #include "scenes/race/RacePresenter.h"
+#include "scenes/ingame/SideButtonsPresenter.h"
+#include "scenes/skin/SkinSceneAdapter.h"
 #include "services/AdService.h"
 #include "services/AnalyticsService.h"
 #include "services/ParameterService.h"
@@ -154,8 +156,14 @@ void InGamePresenter::Init()
         showButtons = Param(puzzle::Const::ShowHeaderButtonsStage) <= static_cast<float>(stageNum);
     }
     _view->SetHeaderVisibility(showLevelText, showButtons);
-    // The side buttons and the skin screen's close stream join the attempt here once the scene carries
-    // them; the model is what they are handed.
+    if (SideButtonsPresenter* side = SideButtonsPresenter::I())
+    {
+        side->Init(*_model);
+    }
+    if (SkinSceneAdapter* adapter = SkinSceneAdapter::I())
+    {
+        adapter->Bind();
+    }
     if (RacePresenter* race = _racePresenter.Get())
     {
         race->Init(*_model);
@@ -393,6 +401,10 @@ void InGamePresenter::SetupTessary(const std::shared_ptr<puzzle::PuzzleDTO>& dto
 
 void InGamePresenter::Bind()
 {
+    if (SkinSceneAdapter* adapter = SkinSceneAdapter::I())
+    {
+        adapter->OnCloseAsObservable().Subscribe(*this, [this](int skinId) { _tessaryPresenter->UpdateSkin(skinId); });
+    }
     auto messages = engine::MessageBroker::Default().Receive<std::string>();
     messages.Where([](const std::string& message) { return message == framework::GlobalEventName::GameOver; })
         .Subscribe(*this, [this](const std::string&) { OnGameOver(); });

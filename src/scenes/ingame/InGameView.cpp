@@ -14,6 +14,7 @@
 #include "scenes/popups/ClearPopup.h"
 #include "scenes/popups/ConfigPopup.h"
 #include "scenes/popups/InGamePopups.h"
+#include "scenes/skin/SkinSceneAdapter.h"
 #include "services/AdService.h"
 #include "services/AnalyticsService.h"
 #include "services/ParameterService.h"
@@ -72,13 +73,9 @@ void InGameView::Init(int stageNum, bool isSpecialStage)
                                       {
                                           return;
                                       }
-                                      // The skin screen opens over the game as an additive scene once it is
-                                      // part of the build.
-                                      engine::World& world = engine::World::I();
-                                      const std::string skinScene(framework::GlobalSceneName::Skin);
-                                      if (world.HasScene(skinScene) && !world.FindScene(skinScene))
+                                      if (SkinSceneAdapter* adapter = SkinSceneAdapter::I())
                                       {
-                                          world.LoadScene(skinScene, engine::LoadMode::Additive);
+                                          adapter->OpenSkinScene();
                                       }
                                   });
     }

@@ -1,0 +1,105 @@
+#include "content/SkinPictures.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+#include "framework/Global.h"
+#include "puzzle/Const.h"
+#include "services/SkinService.h"
+
+namespace content
+{
+namespace
+{
+// Far below the board and past the main camera's far plane, so neither sees the other.
+constexpr glm::vec3 kStudio{0, -5000, 0};
+constexpr float kSpacing = 20;
+constexpr int kPicturePixels = 256;
+
+// Removes the studio once every one of its cameras has drawn its picture.
+class SkinPictureStudio : public engine::Component
+{
+public:
+    void OnFrame() override
+    {
+        for (const engine::Camera* camera : Object().GetComponentsInChildren<engine::Camera>())
+        {
+            if (camera->DrawnCount == 0)
+            {
+                return;
+            }
+        }
+        engine::World::I().Destroy(Object());
+    }
+};
+
+std::string PicturePath(const std::string& name)
+{
+    return std::string(framework::ResourcesData::SkinThumbPath) + "/" + name;
+}
+} // namespace
+
+PiecePreview MakePiecePreview(engine::SceneObject& parent, int skinId, int kind)
+{
+    PiecePreview preview;
+    engine::SceneObject& root = parent.CreateChild(fmt::format("Preview {:02}", skinId));
+    preview.Root = &root;
+    const std::string path =
+        puzzle::Const::FormatPath(puzzle::Const::PiecesPath, fmt::format("Skin {:02}/Piece {:02}", skinId, kind));
+    if (const engine::Template* piece = engine::Resources::FindTemplate(path))
+    {
+        engine::SceneObject& made = engine::Resources::Instantiate(*piece, &root);
+        // Turned a little, so the picture shows the shape's depth.
+        made.GetTransform().SetLocalEulerAngles({0, -18, 0});
+    }
+    engine::SceneObject& cameraObject = root.CreateChild("Camera");
+    cameraObject.GetTransform().SetLocalPosition({0, 0.85f, -3.0f});
+    cameraObject.GetTransform().SetLocalEulerAngles({6, 0, 0});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.FieldOfView = 30;
+    camera.NearClip = 0.5f;
+    camera.FarClip = 12;
+    camera.Background = {0, 0, 0, 0};
+    preview.Camera = &cameraObject;
+    return preview;
+}
+
+void MakeSkinPictureStudio()
+{
+    const std::vector<data::game::SkinDTO> skins = services::SkinService::I().GetAllSkins();
+    if (skins.empty())
+    {
+        return;
+    }
+    engine::SceneObject& studio = engine::World::I().CreateObject("SkinPictureStudio");
+    studio.GetTransform().SetPosition(kStudio);
+    studio.AddComponent<SkinPictureStudio>();
+    for (size_t i = 0; i < skins.size(); ++i)
+    {
+        const data::game::SkinDTO& skin = skins[i];
+        // Each skin in another of the twelve colours, so that the list reads as a set of different pieces.
+        const int kind = static_cast<int>(i % 12) + 1;
+        PiecePreview preview = MakePiecePreview(studio, skin.SkinId, kind);
+        preview.Root->GetTransform().SetLocalPosition({kSpacing * static_cast<float>(i), 0, 0});
+        std::shared_ptr<engine::RenderTexture> target = engine::RenderTexture::Create(kPicturePixels, kPicturePixels);
+        preview.Camera->GetComponent<engine::Camera>()->Target = target;
+        for (const std::string* name : {&skin.ListThumbName, &skin.GiftImageName, &skin.SideButtonImageName})
+        {
+            if (!name->empty())
+            {
+                engine::Resources::Register<engine::Texture>(PicturePath(*name), target->ColorTexture());
+            }
+        }
+    }
+}
+
+} // namespace content

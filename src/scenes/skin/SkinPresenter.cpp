@@ -1,0 +1,163 @@
+#include "scenes/skin/SkinPresenter.h"
+
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "engine/async/MessageBroker.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+#include "framework/LKDebug.h"
+#include "scenes/skin/SkinSceneAdapter.h"
+#include "services/ParameterService.h"
+#include "services/PlayerService.h"
+#include "services/SkinService.h"
+
+namespace scenes
+{
+namespace
+{
+// The stored choice, or, when it is no catalogue skin, the skin every player starts with (else the first
+// of the catalogue).
+std::optional<data::game::SkinDTO> StartingSkin()
+{
+    services::SkinService& skins = services::SkinService::I();
+    const int stored = services::PlayerService::I().PlayerSkinId();
+    if (std::optional<data::game::SkinDTO> skin = skins.GetSkinDTO(stored))
+    {
+        return skin;
+    }
+    const int fallback = services::ParameterService::I().GetIntParam("default_skin_id");
+    framework::LKDebug::LogError(fmt::format(
+        "[Skin] the selected skin {} is not in the catalogue; the screen opens on skin {}", stored, fallback));
+    if (std::optional<data::game::SkinDTO> skin = skins.GetSkinDTO(fallback))
+    {
+        return skin;
+    }
+    const std::vector<data::game::SkinDTO> all = skins.GetAllSkins();
+    return all.empty() ? std::nullopt : std::optional(all.front());
+}
+} // namespace
+
+void SkinBackgroundView::Init(const std::vector<engine::Ref<engine::SceneObject>>& objects)
+{
+    engine::Camera* camera = _camera.Get();
+    engine::Camera* main = engine::Camera::Main();
+    if (!camera || !main)
+    {
+        return;
+    }
+    camera->Orthographic = main->Orthographic;
+    if (camera->Orthographic)
+    {
+        camera->OrthographicSize = main->OrthographicSize;
+    }
+    else
+    {
+        camera->FieldOfView = main->FieldOfView;
+    }
+    camera->GetTransform().SetRotation(main->GetTransform().Rotation());
+    for (const engine::Ref<engine::SceneObject>& source : objects)
+    {
+        engine::SceneObject* original = source.Get();
+        if (!original)
+        {
+            continue;
+        }
+        // The engine has no general copy of an object tree: the copy is an anchor in the source's place.
+        engine::SceneObject& copy = camera->Object().CreateChild(original->Name());
+        copy.GetTransform().SetLocalPosition(
+            main->GetTransform().InverseTransformPoint(original->GetTransform().Position()));
+        _instantiatedObjects.emplace_back(copy);
+    }
+}
+
+void SkinBackgroundView::OnDestroyed()
+{
+    for (const engine::Ref<engine::SceneObject>& made : _instantiatedObjects)
+    {
+        if (engine::SceneObject* object = made.Get())
+        {
+            engine::World::I().Destroy(*object);
+        }
+    }
+    _instantiatedObjects.clear();
+}
+
+void SkinPresenter::OnCreated()
+{
+    const std::optional<data::game::SkinDTO> skin = StartingSkin();
+    if (!skin || !_view)
+    {
+        return;
+    }
+    _model = std::make_unique<SkinSceneModel>(*skin);
+    _view->Init(_model->Skin());
+    if (SkinBackgroundView* background = _backgroundView.Get())
+    {
+        if (SkinSceneAdapter* adapter = SkinSceneAdapter::I())
+        {
+            background->Init(adapter->GetSkinBackgroundObjects());
+        }
+    }
+    Bind();
+    SetEvents();
+}
+
+void SkinPresenter::Bind()
+{
+    _model->SkinReactiveProperty().AsObservable().Subscribe(*this, [this](const data::game::SkinDTO& skin)
+                                                            { _view->UpdateTab(skin.SkinId); });
+}
+
+void SkinPresenter::SetEvents()
+{
+    _view->OnClickCellAsObservable().Subscribe(*this, [this](const data::game::SkinDTO& skin) { OnCellClicked(skin); });
+    if (engine::Button* back = _view->BackBtn.Get())
+    {
+        back->OnClick().First().Subscribe(*this, [this] { CloseSkinList(); });
+    }
+}
+
+void SkinPresenter::OnCellClicked(const data::game::SkinDTO& skin)
+{
+    if (services::SkinService::I().IsAcquired(skin.SkinId))
+    {
+        _model->SetSkin(skin);
+        CloseSkinList();
+        return;
+    }
+    SkinSceneAdapter* adapter = SkinSceneAdapter::I();
+    if (!adapter)
+    {
+        return;
+    }
+    engine::Ref<SkinPresenter> self(*this);
+    adapter->AcquireSkinByRewardedAd(skin,
+                                     [self, skinId = skin.SkinId]
+                                     {
+                                         if (SkinPresenter* presenter = self.Get())
+                                         {
+                                             presenter->_view->EmitConfettiOnCell(skinId);
+                                             presenter->_view->UpdateTab(presenter->_model->Skin().SkinId);
+                                         }
+                                     });
+}
+
+void SkinPresenter::ChangeSkin(const data::game::SkinDTO& skin)
+{
+    _model->SetSkin(skin);
+}
+
+void SkinPresenter::CloseSkinList()
+{
+    // A choice and Back in the same frame close the screen once.
+    if (_isClosed || !_model)
+    {
+        return;
+    }
+    _isClosed = true;
+    engine::MessageBroker::Default().Publish(CloseSkinListMessage{_model->Skin().SkinId});
+}
+
+} // namespace scenes

@@ -1,0 +1,54 @@
+// The root of the "Skin" scene: joins the screen's model and view when the scene loads, owns a skin the
+// player picks or starts the video for an unlocked one, and closes the screen by publishing the choice.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "scenes/skin/SkinSceneModel.h"
+#include "scenes/skin/SkinView.h"
+
+namespace scenes
+{
+
+// Copies scene objects before the skin screen's camera as they sit before the main camera.
+class SkinBackgroundView : public engine::Component
+{
+public:
+    // Set by the template.
+    engine::Ref<engine::Camera> _camera;
+
+    void Init(const std::vector<engine::Ref<engine::SceneObject>>& objects);
+    void OnDestroyed() override;
+
+private:
+    std::vector<engine::Ref<engine::SceneObject>> _instantiatedObjects;
+};
+
+class SkinPresenter : public engine::Component
+{
+public:
+    // Set by the template.
+    engine::Ref<SkinView> _view;
+    engine::Ref<SkinBackgroundView> _backgroundView;
+
+    void OnCreated() override;
+    void Bind();
+    void SetEvents();
+    void ChangeSkin(const data::game::SkinDTO& skin);
+    // Publishes the selected skin; the adapter closes the screen before this returns.
+    void CloseSkinList();
+
+    const SkinSceneModel* Model() const { return _model.get(); }
+
+private:
+    void OnCellClicked(const data::game::SkinDTO& skin);
+
+    std::unique_ptr<SkinSceneModel> _model;
+    bool _isClosed = false;
+};
+
+} // namespace scenes

@@ -1,0 +1,96 @@
+#include "scenes/skin/SkinSceneAdapter.h"
+
+#include <string>
+
+#include "engine/async/MessageBroker.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+#include "framework/Global.h"
+#include "framework/LKDebug.h"
+#include "puzzle/Const.h"
+#include "services/AdService.h"
+#include "services/AnalyticsService.h"
+#include "services/PlayerService.h"
+#include "services/SkinService.h"
+
+namespace scenes
+{
+
+SkinSceneAdapter::SkinSceneAdapter() = default;
+
+void SkinSceneAdapter::Init()
+{
+    Bind();
+}
+
+void SkinSceneAdapter::Bind()
+{
+    // Bound once: a second binding would close the screen once per binding.
+    if (_isBound)
+    {
+        return;
+    }
+    _isBound = true;
+    engine::MessageBroker::Default().Receive<CloseSkinListMessage>().Subscribe(
+        *this, [this](const CloseSkinListMessage& message) { CloseSkinScene(message); });
+}
+
+bool SkinSceneAdapter::OpenSkinScene()
+{
+    if (_isOpeningScene)
+    {
+        framework::LKDebug::LogError("OpenSkinScene: すでに表示中です");
+        return false;
+    }
+    _isOpeningScene = true;
+    engine::Resources::UnloadUnused();
+    engine::World::I().LoadScene(std::string(framework::GlobalSceneName::Skin), engine::LoadMode::Additive);
+    return true;
+}
+
+void SkinSceneAdapter::CloseSkinScene(const CloseSkinListMessage& message)
+{
+    services::SkinService& skins = services::SkinService::I();
+    services::PlayerService& player = services::PlayerService::I();
+    const std::optional<data::game::SkinDTO> skin = skins.GetSkinDTO(message.SkinId);
+    if (skin && skin->SkinId != player.PlayerSkinId())
+    {
+        services::AnalyticsService::I().SendEvent(
+            puzzle::Const::Format(puzzle::Const::AnalyticsSelectSkin, skin->SkinId), true);
+        skins.CreatePlayerSkin(skin->SkinId, true);
+        player.SetPlayerSkinId(skin->SkinId);
+    }
+    engine::World::I().UnloadScene(std::string(framework::GlobalSceneName::Skin));
+    _isOpeningScene = false;
+    _onCloseSubject.OnNext(message.SkinId);
+}
+
+void SkinSceneAdapter::AcquireSkinByRewardedAd(const data::game::SkinDTO& skin, std::function<void()> onSuccess)
+{
+    if (services::SkinService::I().IsAcquired(skin.SkinId))
+    {
+        framework::LKDebug::LogError("AcquireSkinByRewardedAd: すでに獲得済みのスキンを獲得しようとしました");
+        return;
+    }
+    const int skinId = skin.SkinId;
+    services::AdService::I().ShowRewardVideoAd(
+        [skinId, onSuccess = std::move(onSuccess)]
+        {
+            services::SkinService::I().CreatePlayerSkin(skinId, true);
+            services::AnalyticsService& analytics = services::AnalyticsService::I();
+            analytics.SendEvent(puzzle::Const::Format(puzzle::Const::AnalyticsClaimSkinSkinList, skinId), true);
+            analytics.SendEvent(puzzle::Const::AnalyticsClaimAnySkin, true);
+            if (onSuccess)
+            {
+                onSuccess();
+            }
+        },
+        nullptr, nullptr);
+}
+
+void SkinSceneAdapter::SetSkinBackgroundObjects(std::vector<engine::Ref<engine::SceneObject>> objects)
+{
+    _skinBackgroundObjects = std::move(objects);
+}
+
+} // namespace scenes

@@ -1,0 +1,546 @@
+// The skins played through the driver: the board dressed in each of the thirteen skins, the gift bar filled
+// over clears and declined, the unlocked skin owned by video on the skin screen and chosen, the pages swiped,
+// the side icon and the pieces following the choice, and the reward popups with their previews.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "content/PieceArt.h"
+#include "data/models/DBModel.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Pager.h"
+#include "framework/Global.h"
+#include "framework/managers/LKPopupManager.h"
+#include "puzzle/model/TessaryModel.h"
+#include "puzzle/presenter/TessaryPresenter.h"
+#include "puzzle/views/PieceContainerView.h"
+#include "puzzle/views/PieceSkinView.h"
+#include "puzzle/views/PieceView.h"
+#include "scenes/ingame/SideButtonsPresenter.h"
+#include "scenes/popups/ClearPopup.h"
+#include "scenes/popups/RewardPopups.h"
+#include "scenes/skin/SkinPresenter.h"
+#include "scenes/skin/SkinSceneAdapter.h"
+#include "services/FingerTutorialService.h"
+#include "services/PlayerService.h"
+#include "services/RaceService.h"
+#include "services/ServiceFixtures.h"
+#include "services/SkinService.h"
+#include "services/StageClearGiftService.h"
+#include "services/WordService.h"
+#include "support/Driver.h"
+
+namespace
+{
+using Board = std::vector<std::vector<int>>;
+
+class SkinPlay : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _environment.Start();
+        services::WordService::I().RefreshCache();
+        services::SkinService::I().RefreshCache();
+        services::StageClearGiftService::I().RefreshCache();
+        services::FingerTutorialService::I().RefreshCache();
+        services::RaceService::I().RefreshCache();
+    }
+
+    void Open()
+    {
+        _driver = std::make_unique<testing_support::Driver>(std::vector<std::string>{
+            "--data-dir", _environment.DataDir().string(), "--size", "640x1136", "--scene", "InGame"});
+        ASSERT_TRUE(_driver->Started()) << _driver->Error();
+        _driver->Frames(30);
+    }
+
+    // The side skin button from the first stage on, stored so that the boot keeps it; the stage is one past
+    // the tutorials.
+    static void ShowSideSkinButtonFromTheStart(int stage)
+    {
+        service_tests::ServiceEnvironment::SetParameter("show_skin_buttons_stage", 1);
+        ASSERT_TRUE(data::DBModel::I().Game.Parameter.SaveAll());
+        while (services::PlayerService::I().CurrentStageNum() < stage)
+        {
+            services::PlayerService::I().InCreaseCurrentStageNum();
+        }
+    }
+
+    static puzzle::TessaryPresenter* Tessary()
+    {
+        return engine::World::I().FindObjectOfType<puzzle::TessaryPresenter>();
+    }
+    static scenes::SkinPresenter* SkinScreen() { return engine::World::I().FindObjectOfType<scenes::SkinPresenter>(); }
+    static scenes::SideButtonsPresenter* Side() { return scenes::SideButtonsPresenter::I(); }
+
+    // The shape every piece on the board wears, by its body's mesh; empty when they differ.
+    static std::optional<content::PieceShape> BoardShape()
+    {
+        std::optional<content::PieceShape> shape;
+        for (const auto& piece : Tessary()->Model()->Pieces)
+        {
+            const puzzle::PieceSkinView* skin = piece->View()->Skin();
+            const engine::SceneObject* body = skin ? skin->Object().Find("Sway/Pose/Body") : nullptr;
+            const engine::MeshRenderer* renderer = body ? body->GetComponent<engine::MeshRenderer>() : nullptr;
+            if (!renderer)
+            {
+                return std::nullopt;
+            }
+            std::optional<content::PieceShape> found;
+            for (int s = 0; s < content::PieceShapeCount; ++s)
+            {
+                if (content::PieceArt::Body(static_cast<content::PieceShape>(s)) == renderer->Mesh)
+                {
+                    found = static_cast<content::PieceShape>(s);
+                }
+            }
+            if (!found || (shape && *shape != *found))
+            {
+                return std::nullopt;
+            }
+            shape = found;
+        }
+        return shape;
+    }
+
+    static Board Read()
+    {
+        Board board;
+        for (const auto& container : Tessary()->Model()->PieceContainers)
+        {
+            std::vector<int>& kinds = board.emplace_back();
+            if (const puzzle::PieceCollection* pieces = container->ContainPieces())
+            {
+                for (const auto& piece : *pieces)
+                {
+                    kinds.push_back(piece->TypeId());
+                }
+            }
+        }
+        return board;
+    }
+    static std::optional<std::pair<int, int>> NextMove(const Board& start, int capacity)
+    {
+        auto solved = [capacity](const Board& board)
+        {
+            return std::all_of(board.begin(), board.end(),
+                               [capacity](const std::vector<int>& kinds)
+                               {
+                                   return kinds.empty() ||
+                                          (static_cast<int>(kinds.size()) == capacity &&
+                                           std::count(kinds.begin(), kinds.end(), kinds[0]) == capacity);
+                               });
+        };
+        std::map<Board, std::pair<int, int>> first;
+        std::deque<Board> open{start};
+        std::set<Board> seen{start};
+        while (!open.empty())
+        {
+            Board board = open.front();
+            open.pop_front();
+            if (solved(board))
+            {
+                return board == start ? std::nullopt : std::optional(first[board]);
+            }
+            for (size_t from = 0; from < board.size(); ++from)
+            {
+                for (size_t to = 0; to < board.size(); ++to)
+                {
+                    if (from == to || board[from].empty() || static_cast<int>(board[to].size()) >= capacity ||
+                        (!board[to].empty() && board[to].back() != board[from].back()))
+                    {
+                        continue;
+                    }
+                    Board next = board;
+                    next[to].push_back(next[from].back());
+                    next[from].pop_back();
+                    if (seen.insert(next).second)
+                    {
+                        first[next] = board == start ? std::pair(int(from), int(to)) : first[board];
+                        open.push_back(std::move(next));
+                    }
+                }
+            }
+        }
+        return std::nullopt;
+    }
+    void Solve()
+    {
+        const int capacity = Tessary()->Model()->PieceContainers.at(0)->MaxPieceCount();
+        for (int moves = 0; moves < 200 && !Tessary()->IsGameClear(); ++moves)
+        {
+            const std::optional<std::pair<int, int>> move = NextMove(Read(), capacity);
+            ASSERT_TRUE(move) << "the board has no solution";
+            ASSERT_TRUE(_driver->TapContainer(move->first));
+            _driver->Frames(20);
+            ASSERT_TRUE(_driver->TapContainer(move->second));
+            _driver->Frames(70);
+        }
+        ASSERT_TRUE(Tessary()->IsGameClear());
+    }
+    bool WaitFor(const std::function<bool()>& done, int frames = 240)
+    {
+        for (int i = 0; i < frames && !done(); ++i)
+        {
+            _driver->Frames(1);
+        }
+        return done();
+    }
+
+    // Taps the control of that name that lies on the screen now.
+    bool Tap(const std::string& name)
+    {
+        for (const testing_support::Driver::Control& control : _driver->Controls())
+        {
+            const glm::vec2 centre = control.Bounds.Center();
+            if (control.Name == name && centre.x > 0 && centre.x < 640 && centre.y > 0 && centre.y < 1136)
+            {
+                _driver->TapAt(centre.x, centre.y);
+                return true;
+            }
+        }
+        return false;
+    }
+    // The name of the cell that shows `skinId`, among the six of a page.
+    static std::string CellName(int skinId)
+    {
+        const int slot = (skinId - 1) % 6;
+        return "SkinCell " + std::to_string(slot + 1);
+    }
+
+    void Screenshot(const std::string& name)
+    {
+        const char* folder = std::getenv("TESSARY_SHOTS");
+        const std::filesystem::path path =
+            (folder ? std::filesystem::path(folder) : _environment.DataDir()) / (name + ".png");
+        std::string error;
+        EXPECT_TRUE(_driver->Screenshot(path.string(), error)) << error;
+    }
+
+    service_tests::ServiceEnvironment _environment;
+    std::unique_ptr<testing_support::Driver> _driver;
+};
+
+TEST_F(SkinPlay, EveryOneOfTheThirteenSkinsDressesTheWholeBoardInItsOwnShape)
+{
+    Open();
+    ASSERT_NE(Tessary()->Model(), nullptr);
+    services::SkinService& skins = services::SkinService::I();
+    const std::vector<data::game::SkinDTO> catalogue = skins.GetAllSkins();
+    ASSERT_EQ(catalogue.size(), 13u);
+    std::set<content::PieceShape> shapes;
+    for (const data::game::SkinDTO& skin : catalogue)
+    {
+        // Every kind has its template under the master's name, near the triangle budget.
+        for (int kind = 1; kind <= 12; ++kind)
+        {
+            const std::optional<data::game::SkinPieceDTO> row = skins.GetSkinPiece(skin.SkinId, kind);
+            ASSERT_TRUE(row) << skin.SkinId << "/" << kind;
+            const engine::Template* piece = puzzle::PieceView::LoadSkinPieceTemplate(skin.SkinId, kind);
+            ASSERT_NE(piece, nullptr) << row->Name;
+            engine::World::I().Destroy(engine::Resources::Instantiate(*piece));
+        }
+        Tessary()->UpdateSkin(skin.SkinId);
+        _driver->Frames(3);
+        const std::optional<content::PieceShape> shape = BoardShape();
+        ASSERT_TRUE(shape) << "skin " << skin.SkinId;
+        shapes.insert(*shape);
+        EXPECT_LT(content::PieceArt::Body(*shape)->TriangleCount(), 900) << skin.SkinId;
+        Screenshot("board-skin" + std::to_string(skin.SkinId));
+    }
+    EXPECT_EQ(shapes.size(), 13u);
+    EXPECT_EQ(_driver->State()["errors"], 0) << _environment.AllErrors();
+}
+
+TEST_F(SkinPlay, AGiftDeclinedOnTheClearIsOwnedByVideoOnTheSkinScreenAndDressesTheBoard)
+{
+    ShowSideSkinButtonFromTheStart(8);
+    auto rows = data::DBModel::I().Game.Stage.Values();
+    for (auto& row : rows)
+    {
+        row.GiftProgressRate = 0.3f;
+    }
+    service_tests::ServiceEnvironment::SetRows(data::DBModel::I().Game.Stage, rows);
+    ASSERT_TRUE(data::DBModel::I().Game.Stage.SaveAll());
+    services::PlayerService::I().SetCurrentGiftProgress(0.5f);
+    services::SkinService& skins = services::SkinService::I();
+    const std::optional<int> gift =
+        services::StageClearGiftService::I().FindNextSkinGiftId(skins.GetAllUnlockedSkinIds());
+    ASSERT_TRUE(gift);
+    Open();
+
+    // Two clears fill the bar; the second unlocks the gift, which the player declines.
+    for (int clear = 0; clear < 2; ++clear)
+    {
+        Solve();
+        ASSERT_TRUE(WaitFor([] { return engine::World::I().FindObjectOfType<scenes::ClearPopup>() != nullptr; }));
+        _driver->Frames(90);
+        const bool claim = engine::World::I().FindObjectOfType<scenes::ClearPopup>()->ShouldShowClaimButton();
+        EXPECT_EQ(claim, clear == 1);
+        if (claim)
+        {
+            Screenshot("clear-gift");
+        }
+        // After the clear the skin buttons open nothing.
+        EXPECT_FALSE(Tap("SideSkinButton"));
+        ASSERT_TRUE(Tap(claim ? "NextButtonWithClaim" : "NextButtonWithoutClaim"));
+        _driver->Frames(40);
+        ASSERT_NE(Tessary()->Model(), nullptr);
+    }
+    EXPECT_TRUE(skins.IsUnlocked(*gift));
+    EXPECT_FALSE(skins.IsAcquired(*gift));
+    EXPECT_EQ(BoardShape(), content::PieceShape::Jelly);
+
+    // The side button opens the screen over the stage, on the page of the selected skin.
+    ASSERT_TRUE(Tap("SideSkinButton"));
+    ASSERT_TRUE(WaitFor([] { return SkinScreen() != nullptr; }, 60));
+    _driver->Frames(10);
+    EXPECT_TRUE(Side()->_wholeRaycastBlocker->Object().ActiveSelf());
+    auto* pager = engine::World::I().FindObjectOfType<engine::Pager>();
+    ASSERT_NE(pager, nullptr);
+    EXPECT_EQ(pager->Count(), 3);
+    EXPECT_EQ(pager->Selected(), 0);
+    Screenshot("skin-page1");
+
+    // A second request changes nothing.
+    const size_t errorsBefore = _environment.Errors().size();
+    EXPECT_FALSE(scenes::SkinSceneAdapter::I()->OpenSkinScene());
+    ASSERT_EQ(_environment.Errors().size(), errorsBefore + 1);
+    EXPECT_NE(_environment.Errors().back().find("OpenSkinScene: すでに表示中です"), std::string::npos);
+
+    // The gift's cell carries the video badge; the video owns it, the selection stays.
+    const std::string cell = CellName(*gift);
+    ASSERT_TRUE(Tap(cell));
+    _driver->Frames(8);
+    Screenshot("skin-confetti");
+    _driver->Frames(30);
+    EXPECT_TRUE(skins.IsAcquired(*gift));
+    EXPECT_EQ(services::PlayerService::I().PlayerSkinId(), 1);
+    ASSERT_NE(SkinScreen(), nullptr);
+    Screenshot("skin-owned");
+
+    // Swiping turns the pages; the list ends at the third.
+    for (int page = 1; page <= 3; ++page)
+    {
+        _driver->Drag(520, 560, 120, 560);
+        _driver->Frames(40);
+        EXPECT_EQ(pager->Selected(), std::min(page, 2));
+        if (page < 3)
+        {
+            Screenshot("skin-page" + std::to_string(page + 1));
+        }
+    }
+    _driver->Drag(120, 560, 520, 560);
+    _driver->Frames(40);
+    _driver->Drag(120, 560, 520, 560);
+    _driver->Frames(40);
+    EXPECT_EQ(pager->Selected(), 0);
+
+    // Choosing the owned gift closes the screen, stores it and dresses the board; the icon follows at once.
+    ASSERT_TRUE(Tap(cell));
+    _driver->Frames(2);
+    EXPECT_EQ(services::PlayerService::I().PlayerSkinId(), *gift);
+    EXPECT_EQ(Side()->_skinButtonIcon->Source.Source, skins.LoadSideButtonImage(*gift).Source);
+    _driver->Frames(30);
+    EXPECT_EQ(SkinScreen(), nullptr);
+    EXPECT_FALSE(Side()->_wholeRaycastBlocker->Object().ActiveSelf());
+    const std::optional<content::PieceShape> shape = BoardShape();
+    ASSERT_TRUE(shape);
+    EXPECT_NE(*shape, content::PieceShape::Jelly);
+    Screenshot("board-after-choice");
+
+    // The gift's picture on the clear, the thumbnails and the icon all load without an error line: the one
+    // error is the refused second opening.
+    EXPECT_EQ(_driver->State()["errors"], 1) << _environment.AllErrors();
+    const std::vector<std::string> events = _environment.Events("analytics");
+    for (const std::string name : {"ClaimSkin:SkinList:", "ClaimAnySkin", "SelectSkin:"})
+    {
+        EXPECT_TRUE(std::any_of(events.begin(), events.end(),
+                                [&](const std::string& event) { return event.find(name) != std::string::npos; }))
+            << name;
+    }
+}
+
+TEST_F(SkinPlay, BackKeepsTheSkinAndAStoredSkinOutsideTheCatalogueOpensOnTheDefault)
+{
+    ShowSideSkinButtonFromTheStart(8);
+    services::SkinService::I().CreatePlayerSkin(1, true);
+    services::SkinService::I().CreatePlayerSkin(3, true);
+    services::PlayerService::I().SetPlayerSkinId(99);
+    Open();
+    int closes = 0;
+    int lastId = 0;
+    scenes::SkinSceneAdapter::I()->OnCloseAsObservable().Subscribe(
+        [&](int id)
+        {
+            ++closes;
+            lastId = id;
+        });
+    // The header's button opens it on the default skin; Back closes it once, with that skin.
+    ASSERT_TRUE(Tap("skinBtn"));
+    ASSERT_TRUE(WaitFor([] { return SkinScreen() != nullptr; }, 60));
+    EXPECT_EQ(SkinScreen()->Model()->Skin().SkinId, 1);
+    EXPECT_FALSE(Side()->_wholeRaycastBlocker->Object().ActiveSelf());
+    ASSERT_TRUE(Tap("BackBtn"));
+    _driver->Frames(30);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(lastId, 1);
+    EXPECT_EQ(SkinScreen(), nullptr);
+    // The stored choice, which named no skin, is now the default.
+    EXPECT_EQ(services::PlayerService::I().PlayerSkinId(), 1);
+
+    // Opened again by the header, the choice of skin 3 still moves the side icon and dresses the board.
+    ASSERT_TRUE(Tap("skinBtn"));
+    ASSERT_TRUE(WaitFor([] { return SkinScreen() != nullptr; }, 60));
+    _driver->Frames(5);
+    ASSERT_TRUE(Tap(CellName(3)));
+    _driver->Frames(20);
+    EXPECT_EQ(services::PlayerService::I().PlayerSkinId(), 3);
+    EXPECT_EQ(Side()->_skinButtonIcon->Source.Source, services::SkinService::I().LoadSideButtonImage(3).Source);
+    EXPECT_EQ(BoardShape(), content::PieceShape::Block);
+    // The side button opens it too, and takes the blocker down one frame after the close.
+    ASSERT_TRUE(Tap("SideSkinButton"));
+    ASSERT_TRUE(WaitFor([] { return SkinScreen() != nullptr; }, 60));
+    EXPECT_EQ(SkinScreen()->Model()->Skin().SkinId, 3);
+    ASSERT_TRUE(Tap("BackBtn"));
+    EXPECT_TRUE(Side()->_wholeRaycastBlocker->Object().ActiveSelf());
+    _driver->Frames(2);
+    EXPECT_FALSE(Side()->_wholeRaycastBlocker->Object().ActiveSelf());
+    EXPECT_EQ(closes, 3);
+}
+
+TEST_F(SkinPlay, TheRewardPopupsShowTheirPreviewsAndLetTheTextureGoOnHide)
+{
+    ShowSideSkinButtonFromTheStart(8);
+    Open();
+    framework::LKPopupManager* popups = framework::LKPopupManager::Instance();
+    ASSERT_NE(popups, nullptr);
+    const data::game::SkinDTO skin = *services::SkinService::I().GetSkinDTO(2);
+    struct Kind
+    {
+        framework::Popup Type;
+        std::string Name;
+    };
+    for (const Kind& kind :
+         {Kind{framework::Popup::NormalSkinPopup, "normal-skin"},
+          Kind{framework::Popup::SpecialSkinPopup, "special-skin"}, Kind{framework::Popup::ItemPopup, "item"},
+          Kind{framework::Popup::SelectBoxPopup, "select-box"}})
+    {
+        framework::BasePopup* popup = popups->Create<framework::BasePopup>(kind.Type);
+        ASSERT_NE(popup, nullptr) << kind.Name;
+        scenes::RenderTexturePreview* preview = nullptr;
+        if (auto* normal = dynamic_cast<scenes::NormalSkinPopup*>(popup))
+        {
+            normal->Init(skin);
+            preview = &normal->Preview;
+        }
+        else if (auto* special = dynamic_cast<scenes::SpecialSkinPopup*>(popup))
+        {
+            special->Init(skin, nullptr);
+            preview = &special->Preview;
+        }
+        else if (auto* item = dynamic_cast<scenes::ItemPopup*>(popup))
+        {
+            item->Init(skin);
+            preview = &item->Preview;
+        }
+        else if (auto* box = dynamic_cast<scenes::SelectBoxPopup*>(popup))
+        {
+            box->Init(skin);
+            preview = &box->Preview;
+            int coins = 0;
+            for (size_t i = 0; i < box->_boxCells.size(); ++i)
+            {
+                box->_boxCells[i]->Init(
+                    i == 4 ? 0 : 10 * static_cast<int>(i + 1), [&coins] { ++coins; }, skin);
+            }
+        }
+        ASSERT_NE(preview, nullptr) << kind.Name;
+        ASSERT_NE(preview->_renderTexture, nullptr);
+        EXPECT_EQ(preview->_renderTexture->Width(), 1024);
+        popup->Show();
+        _driver->Frames(40);
+        Screenshot("reward-" + kind.Name);
+        bool releasedAtHide = false;
+        popup->OnHide().Subscribe(*popup, [&] { releasedAtHide = preview->_renderTexture == nullptr; });
+        popup->Hide();
+        _driver->Frames(30);
+        EXPECT_TRUE(releasedAtHide) << kind.Name;
+        EXPECT_EQ(popups->PopupCount(), 0);
+    }
+    EXPECT_EQ(_driver->State()["errors"], 0) << _environment.AllErrors();
+}
+
+TEST_F(SkinPlay, TheBoxPickSpendsItsKeysOpensEachBoxOnceAndDropsTheRetryAfterTwo)
+{
+    ShowSideSkinButtonFromTheStart(8);
+    Open();
+    auto* box = framework::LKPopupManager::Instance()->Create<scenes::SelectBoxPopup>(framework::Popup::SelectBoxPopup);
+    ASSERT_NE(box, nullptr);
+    const data::game::SkinDTO skin = *services::SkinService::I().GetSkinDTO(2);
+    box->Init(skin);
+    for (const auto& cell : box->_boxCells)
+    {
+        cell->Init(50, nullptr, skin);
+    }
+    box->Show();
+    _driver->Frames(30);
+
+    // A box opens once: a second tap adds nothing.
+    services::PlayerService& player = services::PlayerService::I();
+    const int before = player.Coin();
+    for (int tap = 0; tap < 2; ++tap)
+    {
+        ASSERT_TRUE(Tap("BoxCell 1"));
+        _driver->Frames(30);
+    }
+    EXPECT_EQ(player.Coin(), before + 50);
+
+    auto keysShown = [box]
+    {
+        int shown = 0;
+        for (const auto& key : box->_keyCells)
+        {
+            shown += key->_onKey->ActiveSelf() ? 1 : 0;
+        }
+        return shown;
+    };
+    for (int round = 0; round < 3; ++round)
+    {
+        for (int k = 0; k < 3; ++k)
+        {
+            box->DecreaseKey();
+        }
+        EXPECT_EQ(keysShown(), 0);
+        EXPECT_TRUE(box->_btnGroup->Object().ActiveSelf());
+        EXPECT_TRUE(std::none_of(box->_boxCells.begin(), box->_boxCells.end(),
+                                 [](const auto& cell) { return cell->_btn->Interactable; }));
+        // The retry goes once two retries have been used.
+        EXPECT_EQ(box->_retryKeyBtn->Object().Parent()->ActiveSelf(), round < 2);
+        // A key more than there are changes nothing.
+        box->DecreaseKey();
+        EXPECT_EQ(box->KeyCount(), 0);
+        if (round < 2)
+        {
+            box->ResetKey();
+            EXPECT_EQ(keysShown(), 3);
+        }
+    }
+    EXPECT_EQ(box->RetryCount(), 2);
+    _driver->Frames(30);
+    Screenshot("reward-select-box-done");
+}
+
+} // namespace
