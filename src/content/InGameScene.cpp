@@ -44,11 +44,11 @@
 #include "scenes/ingame/InGameModel.h"
 #include "scenes/ingame/InGamePresenter.h"
 #include "scenes/ingame/InGameView.h"
+#include "scenes/ingame/SideButtonsPresenter.h"
 #include "scenes/popups/InGamePopups.h"
 #include "scenes/race/InGameRaceRanking.h"
 #include "scenes/race/RacePresenter.h"
 #include "scenes/race/RaceUIPresenter.h"
-#include "scenes/ingame/SideButtonsPresenter.h"
 #include "scenes/skin/SkinSceneAdapter.h"
 
 namespace content
