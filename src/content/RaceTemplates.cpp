@@ -304,8 +304,9 @@ void RegisterRaceTemplates()
 scenes::InGameRaceRanking& MakeRaceRanking(engine::SceneObject& safeArea)
 {
     constexpr glm::vec2 size{100, 136};
+    // At the left end of the item bar; the side buttons hold the right end.
     engine::UiRect& rect = engine::UiRect::Create(safeArea, "InGameRaceRanking");
-    rect.Pin({1, 0}, size, {-10, 2});
+    rect.Pin({0, 0}, size, {10, 2});
     auto& ranking = rect.Object().AddComponent<scenes::InGameRaceRanking>();
     engine::RoundedRect& back = Shape(rect, Theme::NightBlue, 26);
     back.Color.a = 0.72f;
