@@ -120,8 +120,8 @@ void main()
         n = -n;
     }
     // A sweet-like highlight: a spot with a soft edge rather than a glow, so it reads as a shape.
-    float spec = smoothstep(uHighlight.y, uHighlight.z, dot(n, normalize(vHalf)));
-    color += vHighlight * spec;
+    float specular = smoothstep(uHighlight.y, uHighlight.z, dot(n, normalize(vHalf)));
+    color += vHighlight * specular;
 #endif
     // Breaks the 8-bit steps of smooth gradients (sky, shading) into noise too fine to see.
     color += (fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) - 0.5) / 255.0;
