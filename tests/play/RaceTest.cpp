@@ -16,6 +16,7 @@
 #include "framework/Global.h"
 #include "framework/LKTimeUtil.h"
 #include "framework/managers/LKPopupManager.h"
+#include "play/StageSceneFixture.h"
 #include "puzzle/model/TessaryModel.h"
 #include "puzzle/presenter/TessaryPresenter.h"
 #include "puzzle/views/PieceContainerView.h"
@@ -40,17 +41,12 @@ namespace
 using services::PlayerService;
 using services::RaceService;
 
-class RaceScene : public ::testing::Test
+class RaceScene : public play_tests::StageSceneTest
 {
 protected:
     void SetUp() override
     {
-        _environment.Start();
-        services::WordService::I().RefreshCache();
-        services::SkinService::I().RefreshCache();
-        services::StageClearGiftService::I().RefreshCache();
-        services::FingerTutorialService::I().RefreshCache();
-        RaceService::I().RefreshCache();
+        StageSceneTest::SetUp();
         services::DebugService::SetManualDateTime(false, 0);
     }
     void TearDown() override { services::DebugService::SetManualDateTime(false, 0); }
@@ -60,20 +56,6 @@ protected:
         while (PlayerService::I().CurrentStageNum() < stage)
         {
             PlayerService::I().InCreaseCurrentStageNum();
-        }
-    }
-    void Open(const std::string& size = "640x1136")
-    {
-        _driver = std::make_unique<testing_support::Driver>(std::vector<std::string>{
-            "--data-dir", _environment.DataDir().string(), "--size", size, "--scene", "InGame"});
-        ASSERT_TRUE(_driver->Started()) << _driver->Error();
-        _driver->Frames(30);
-        // The hidden gesture's corner, armed for the first 30 seconds of a run, lies over the HUD; a run
-        // that long is not what these tests are about.
-        if (framework::LKPopupManager* popups = framework::LKPopupManager::Instance();
-            popups && popups->_showMaxMenuBtn)
-        {
-            popups->_showMaxMenuBtn->Object().SetActive(false);
         }
     }
     bool Tap(const std::string& name) { return _driver->Execute("tap " + name)["ok"] == true; }
@@ -87,11 +69,6 @@ protected:
     static T* Find()
     {
         return engine::World::I().FindObjectOfType<T>();
-    }
-    static int PopupCount()
-    {
-        framework::LKPopupManager* popups = framework::LKPopupManager::Instance();
-        return popups ? popups->PopupCount() : 0;
     }
     static bool Shows(const std::string& text)
     {
@@ -108,14 +85,6 @@ protected:
     {
         const std::vector<std::string> events = _environment.Events("analytics");
         return static_cast<int>(std::count(events.begin(), events.end(), name));
-    }
-    void Screenshot(const std::string& name)
-    {
-        const char* folder = std::getenv("TESSARY_SHOTS");
-        const std::filesystem::path path =
-            (folder ? std::filesystem::path(folder) : _environment.DataDir()) / (name + ".png");
-        std::string error;
-        EXPECT_TRUE(_driver->Screenshot(path.string(), error)) << error;
     }
     // The stage cleared, its popup answered, and the next attempt's scene up.
     void ClearAndGoOn()
@@ -147,9 +116,6 @@ protected:
         }
         table.SaveAll();
     }
-
-    service_tests::ServiceEnvironment _environment;
-    std::unique_ptr<testing_support::Driver> _driver;
 };
 
 int RaceStage()

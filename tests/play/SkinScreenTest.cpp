@@ -5,9 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <set>
 
@@ -22,6 +20,7 @@
 #include "engine/ui/Pager.h"
 #include "framework/Global.h"
 #include "framework/managers/LKPopupManager.h"
+#include "play/StageSceneFixture.h"
 #include "puzzle/model/TessaryModel.h"
 #include "puzzle/presenter/TessaryPresenter.h"
 #include "puzzle/views/PieceContainerView.h"
@@ -43,29 +42,11 @@
 
 namespace
 {
-using Board = std::vector<std::vector<int>>;
+using play_tests::Board;
 
-class SkinPlay : public ::testing::Test
+class SkinPlay : public play_tests::StageSceneTest
 {
 protected:
-    void SetUp() override
-    {
-        _environment.Start();
-        services::WordService::I().RefreshCache();
-        services::SkinService::I().RefreshCache();
-        services::StageClearGiftService::I().RefreshCache();
-        services::FingerTutorialService::I().RefreshCache();
-        services::RaceService::I().RefreshCache();
-    }
-
-    void Open()
-    {
-        _driver = std::make_unique<testing_support::Driver>(std::vector<std::string>{
-            "--data-dir", _environment.DataDir().string(), "--size", "640x1136", "--scene", "InGame"});
-        ASSERT_TRUE(_driver->Started()) << _driver->Error();
-        _driver->Frames(30);
-    }
-
     // The side skin button from the first stage on, stored so that the boot keeps it; the stage is one past
     // the tutorials.
     static void ShowSideSkinButtonFromTheStart(int stage)
@@ -78,10 +59,6 @@ protected:
         }
     }
 
-    static puzzle::TessaryPresenter* Tessary()
-    {
-        return engine::World::I().FindObjectOfType<puzzle::TessaryPresenter>();
-    }
     static scenes::SkinPresenter* SkinScreen() { return engine::World::I().FindObjectOfType<scenes::SkinPresenter>(); }
     static scenes::SideButtonsPresenter* Side() { return scenes::SideButtonsPresenter::I(); }
 
@@ -115,90 +92,6 @@ protected:
         return shape;
     }
 
-    static Board Read()
-    {
-        Board board;
-        for (const auto& container : Tessary()->Model()->PieceContainers)
-        {
-            std::vector<int>& kinds = board.emplace_back();
-            if (const puzzle::PieceCollection* pieces = container->ContainPieces())
-            {
-                for (const auto& piece : *pieces)
-                {
-                    kinds.push_back(piece->TypeId());
-                }
-            }
-        }
-        return board;
-    }
-    static std::optional<std::pair<int, int>> NextMove(const Board& start, int capacity)
-    {
-        auto solved = [capacity](const Board& board)
-        {
-            return std::all_of(board.begin(), board.end(),
-                               [capacity](const std::vector<int>& kinds)
-                               {
-                                   return kinds.empty() ||
-                                          (static_cast<int>(kinds.size()) == capacity &&
-                                           std::count(kinds.begin(), kinds.end(), kinds[0]) == capacity);
-                               });
-        };
-        std::map<Board, std::pair<int, int>> first;
-        std::deque<Board> open{start};
-        std::set<Board> seen{start};
-        while (!open.empty())
-        {
-            Board board = open.front();
-            open.pop_front();
-            if (solved(board))
-            {
-                return board == start ? std::nullopt : std::optional(first[board]);
-            }
-            for (size_t from = 0; from < board.size(); ++from)
-            {
-                for (size_t to = 0; to < board.size(); ++to)
-                {
-                    if (from == to || board[from].empty() || static_cast<int>(board[to].size()) >= capacity ||
-                        (!board[to].empty() && board[to].back() != board[from].back()))
-                    {
-                        continue;
-                    }
-                    Board next = board;
-                    next[to].push_back(next[from].back());
-                    next[from].pop_back();
-                    if (seen.insert(next).second)
-                    {
-                        first[next] = board == start ? std::pair(int(from), int(to)) : first[board];
-                        open.push_back(std::move(next));
-                    }
-                }
-            }
-        }
-        return std::nullopt;
-    }
-    void Solve()
-    {
-        const int capacity = Tessary()->Model()->PieceContainers.at(0)->MaxPieceCount();
-        for (int moves = 0; moves < 200 && !Tessary()->IsGameClear(); ++moves)
-        {
-            const std::optional<std::pair<int, int>> move = NextMove(Read(), capacity);
-            ASSERT_TRUE(move) << "the board has no solution";
-            ASSERT_TRUE(_driver->TapContainer(move->first));
-            _driver->Frames(20);
-            ASSERT_TRUE(_driver->TapContainer(move->second));
-            _driver->Frames(70);
-        }
-        ASSERT_TRUE(Tessary()->IsGameClear());
-    }
-    bool WaitFor(const std::function<bool()>& done, int frames = 240)
-    {
-        for (int i = 0; i < frames && !done(); ++i)
-        {
-            _driver->Frames(1);
-        }
-        return done();
-    }
-
     // Taps the control of that name that lies on the screen now.
     bool Tap(const std::string& name)
     {
@@ -219,18 +112,6 @@ protected:
         const int slot = (skinId - 1) % 6;
         return "SkinCell " + std::to_string(slot + 1);
     }
-
-    void Screenshot(const std::string& name)
-    {
-        const char* folder = std::getenv("TESSARY_SHOTS");
-        const std::filesystem::path path =
-            (folder ? std::filesystem::path(folder) : _environment.DataDir()) / (name + ".png");
-        std::string error;
-        EXPECT_TRUE(_driver->Screenshot(path.string(), error)) << error;
-    }
-
-    service_tests::ServiceEnvironment _environment;
-    std::unique_ptr<testing_support::Driver> _driver;
 };
 
 TEST_F(SkinPlay, EveryOneOfTheThirteenSkinsDressesTheWholeBoardInItsOwnShape)
