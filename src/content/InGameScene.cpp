@@ -183,15 +183,7 @@ Header MakeHeader(engine::SceneObject& safeArea)
     header.Retry = place("retryBtn", "retry", -far, Theme::ButtonBlue, Theme::ButtonBlueLip);
     header.Setting = place("settingButton", "settings", -near, Theme::ButtonBlue, Theme::ButtonBlueLip);
     // Shown by the view when the player can afford something new.
-    engine::UiRect& notice = engine::UiRect::Create(header.Skin->Object(), "notiIcon");
-    notice.Pin({1, 1}, {30, 30}, {-4, -4});
-    auto& dot = notice.Object().AddComponent<engine::RoundedRect>();
-    dot.Radius = 15;
-    dot.Color = engine::Rgb(Theme::BadgeRed);
-    dot.BorderWidth = 4;
-    dot.BorderColor = engine::Rgb(Theme::White);
-    notice.Object().SetActive(false);
-    header.Notice = &notice.Object();
+    header.Notice = &MakeNoticeDot(header.Skin->Object(), "notiIcon").Object();
     return header;
 }
 
@@ -282,16 +274,10 @@ SideButtons MakeSideButtons(engine::SceneObject& itemBar)
     engine::Button& race = MakeIconButton(itemBar, "SideRaceButton", "race", {kButton, kButton}, Theme::ButtonGreen,
                                           Theme::ButtonGreenLip);
     RectOf(race).Pin({1, 0.5f}, {kButton, kButton}, {-20, kButton + 32});
-    engine::UiRect& notice = engine::UiRect::Create(race.Object(), "RaceNotice");
-    notice.Pin({1, 1}, {30, 30}, {-4, -4});
-    auto& dot = notice.Object().AddComponent<engine::RoundedRect>();
-    dot.Radius = 15;
-    dot.Color = engine::Rgb(Theme::BadgeRed);
-    dot.BorderWidth = 4;
-    dot.BorderColor = engine::Rgb(Theme::White);
+    // The view switches the notice through an image, which draws nothing of its own.
+    engine::UiRect& notice = MakeNoticeDot(race.Object(), "RaceNotice");
     side.RaceNotice = &notice.Object().AddComponent<engine::Image>();
     side.RaceNotice->Color = {0, 0, 0, 0};
-    notice.Object().SetActive(false);
     race.Object().SetActive(false);
     side.Race = &race;
     return side;

@@ -170,6 +170,19 @@ engine::UiRect& MakeVideoBadge(engine::SceneObject& button, const std::string& n
     return badge;
 }
 
+engine::UiRect& MakeNoticeDot(engine::SceneObject& button, const std::string& name)
+{
+    engine::UiRect& notice = engine::UiRect::Create(button, name);
+    notice.Pin({1, 1}, {30, 30}, {-4, -4});
+    auto& dot = notice.Object().AddComponent<engine::RoundedRect>();
+    dot.Radius = 15;
+    dot.Color = engine::Rgb(Theme::BadgeRed);
+    dot.BorderWidth = 4;
+    dot.BorderColor = engine::Rgb(Theme::White);
+    notice.Object().SetActive(false);
+    return notice;
+}
+
 namespace
 {
 // A burst of confetti cards for the UI in four of the piece colours, one emitter each, fired by its user.

@@ -27,5 +27,7 @@ engine::Button& MakeIconButton(engine::SceneObject& parent, const std::string& n
 engine::UiRect& MakeCountBadge(engine::SceneObject& button, const std::string& name);
 // A round badge at the top right of `button` with the play triangle of a video in it.
 engine::UiRect& MakeVideoBadge(engine::SceneObject& button, const std::string& name);
+// A small red dot at the top right corner of `button`, hidden until something new is there to see.
+engine::UiRect& MakeNoticeDot(engine::SceneObject& button, const std::string& name);
 
 } // namespace content
