@@ -12,13 +12,6 @@ namespace
 {
 constexpr int kPreviewPixels = 1024;
 constexpr float kShowSeconds = 1.5f;
-
-// The texture goes with the popup's hide, before the popup is destroyed.
-template <class Popup>
-void ReleaseOnHide(Popup& popup)
-{
-    popup.OnHide().Subscribe(popup, [&popup] { popup.ReleaseRenderTexture(); });
-}
 } // namespace
 
 void RenderTexturePreview::Create()
@@ -59,12 +52,26 @@ void RenderTexturePreview::DestroyStage()
     }
 }
 
+// --- PreviewPopup ---
+
+void PreviewPopup::ShowPreview()
+{
+    CreateRenderTexture();
+    OnHide().Subscribe(*this, [this] { ReleaseRenderTexture(); });
+}
+
+void PreviewPopup::OnDestroyed()
+{
+    Preview.Release();
+    Preview.DestroyStage();
+    BasePopup::OnDestroyed();
+}
+
 // --- ItemPopup ---
 
 void ItemPopup::Init(const data::game::SkinDTO&)
 {
-    CreateRenderTexture();
-    ReleaseOnHide(*this);
+    ShowPreview();
 }
 
 engine::Task<> ItemPopup::ShowAnimation(std::function<void()> callBack)
@@ -76,19 +83,11 @@ engine::Task<> ItemPopup::ShowAnimation(std::function<void()> callBack)
     }
 }
 
-void ItemPopup::OnDestroyed()
-{
-    Preview.Release();
-    Preview.DestroyStage();
-    BasePopup::OnDestroyed();
-}
-
 // --- NormalSkinPopup ---
 
 void NormalSkinPopup::Init(const data::game::SkinDTO&)
 {
-    CreateRenderTexture();
-    ReleaseOnHide(*this);
+    ShowPreview();
 }
 
 engine::Task<> NormalSkinPopup::ShowAnimation(std::function<void()> callBack)
@@ -104,26 +103,11 @@ engine::Task<> NormalSkinPopup::ShowAnimation(std::function<void()> callBack)
     }
 }
 
-void NormalSkinPopup::OnDestroyed()
-{
-    Preview.Release();
-    Preview.DestroyStage();
-    BasePopup::OnDestroyed();
-}
-
 // --- SpecialSkinPopup ---
 
 void SpecialSkinPopup::Init(const data::game::SkinDTO&, std::function<void(const data::game::SkinDTO&)>)
 {
-    CreateRenderTexture();
-    ReleaseOnHide(*this);
-}
-
-void SpecialSkinPopup::OnDestroyed()
-{
-    Preview.Release();
-    Preview.DestroyStage();
-    BasePopup::OnDestroyed();
+    ShowPreview();
 }
 
 // --- BoxCell ---
@@ -216,8 +200,7 @@ void KeyCell::HideOnKey()
 
 void SelectBoxPopup::Init(const data::game::SkinDTO&)
 {
-    CreateRenderTexture();
-    ReleaseOnHide(*this);
+    ShowPreview();
     for (const engine::Ref<BoxCell>& box : _boxCells)
     {
         if (BoxCell* cell = box.Get())
@@ -293,13 +276,6 @@ void SelectBoxPopup::SetAllBoxCellInteractable(bool enable)
             cell->SetInteractableBtn(enable);
         }
     }
-}
-
-void SelectBoxPopup::OnDestroyed()
-{
-    Preview.Release();
-    Preview.DestroyStage();
-    BasePopup::OnDestroyed();
 }
 
 } // namespace scenes

@@ -38,55 +38,59 @@ struct RenderTexturePreview
     void DestroyStage();
 };
 
-class ItemPopup : public framework::BasePopup
+// A popup with a 3D preview: its texture is made by ShowPreview and let go when the popup hides or goes.
+class PreviewPopup : public framework::BasePopup
+{
+public:
+    // Set by the template.
+    RenderTexturePreview Preview;
+
+    void CreateRenderTexture() { Preview.Create(); }
+    void ReleaseRenderTexture() { Preview.Release(); }
+    void OnDestroyed() override;
+
+protected:
+    // Makes the texture, which goes with the popup's hide, before the popup is destroyed.
+    void ShowPreview();
+};
+
+class ItemPopup : public PreviewPopup
 {
 public:
     // Set by the template.
     engine::Ref<engine::Button> GetBtn;
     engine::Ref<engine::Button> CloseBtn;
     engine::Ref<framework::BaseAnimator> _animator;
-    RenderTexturePreview Preview;
 
     using BasePopup::Init;
     void Init(const data::game::SkinDTO& skin);
-    void CreateRenderTexture() { Preview.Create(); }
-    void ReleaseRenderTexture() { Preview.Release(); }
     // Waits 1.5 s of game time, then calls back.
     engine::Task<> ShowAnimation(std::function<void()> callBack);
-    void OnDestroyed() override;
 };
 
-class NormalSkinPopup : public framework::BasePopup
+class NormalSkinPopup : public PreviewPopup
 {
 public:
     // Set by the template.
     engine::Ref<engine::Button> GetBtn;
     engine::Ref<engine::Button> CloseBtn;
     engine::Ref<framework::BaseAnimator> _animator;
-    RenderTexturePreview Preview;
 
     using BasePopup::Init;
     void Init(const data::game::SkinDTO& skin);
-    void CreateRenderTexture() { Preview.Create(); }
-    void ReleaseRenderTexture() { Preview.Release(); }
     // Plays "Joy" on the preview, waits 1.5 s of game time, then calls back.
     engine::Task<> ShowAnimation(std::function<void()> callBack);
-    void OnDestroyed() override;
 };
 
-class SpecialSkinPopup : public framework::BasePopup
+class SpecialSkinPopup : public PreviewPopup
 {
 public:
     // Set by the template.
     engine::Ref<engine::Label> _coinText;
     engine::Ref<engine::Button> _getCoinBtn;
-    RenderTexturePreview Preview;
 
     using BasePopup::Init;
     void Init(const data::game::SkinDTO& skin, std::function<void(const data::game::SkinDTO&)> onClick);
-    void CreateRenderTexture() { Preview.Create(); }
-    void ReleaseRenderTexture() { Preview.Release(); }
-    void OnDestroyed() override;
 };
 
 // One box of the pick: it idles after a random delay and opens once, adding its coins.
@@ -122,11 +126,10 @@ public:
     void HideOnKey();
 };
 
-class SelectBoxPopup : public framework::BasePopup
+class SelectBoxPopup : public PreviewPopup
 {
 public:
     // Set by the template.
-    RenderTexturePreview Preview;
     std::vector<engine::Ref<BoxCell>> _boxCells;
     std::vector<engine::Ref<KeyCell>> _keyCells;
     engine::Ref<engine::Button> _retryKeyBtn;
@@ -136,8 +139,6 @@ public:
 
     using BasePopup::Init;
     void Init(const data::game::SkinDTO& skin);
-    void CreateRenderTexture() { Preview.Create(); }
-    void ReleaseRenderTexture() { Preview.Release(); }
     // Does nothing: the boxes' skin comes from the preview.
     void GenerateSkin(const data::game::SkinDTO& skin);
     // Uses a key; the last one locks the boxes and shows the buttons (without the retry after two retries).
@@ -145,7 +146,6 @@ public:
     // Three keys again, one retry more.
     void ResetKey();
     void SetAllBoxCellInteractable(bool enable);
-    void OnDestroyed() override;
 
     int KeyCount() const { return _keyCount; }
     int RetryCount() const { return _retryCount; }
