@@ -135,12 +135,10 @@ engine::Button& MakeGet(engine::UiRect& panel, const std::string& caption)
     return get;
 }
 
-engine::SceneObject& BuildNormalSkinPopup(engine::SceneObject* parent)
+// The GET and close buttons of a reward popup, answering as its yes and close, and its show and hide states.
+template <class Popup>
+void AddGetAndClose(Popup& popup, const Frame& frame)
 {
-    Frame frame = MakeFrame(parent, "NormalSkinPopup", "NEW SKIN!", Theme::BannerRed);
-    auto& popup = frame.Root->AddComponent<scenes::NormalSkinPopup>();
-    MakePreview(popup.Preview, *frame.Panel, {440, 440}, {0, 40}, 2, 2, 0, true);
-    popup._animator = JoyAnimator(popup.Preview);
     engine::Button& get = MakeGet(*frame.Panel, "GET");
     engine::Button& close = MakeClose(*frame.Panel);
     popup.GetBtn = get;
@@ -148,6 +146,15 @@ engine::SceneObject& BuildNormalSkinPopup(engine::SceneObject* parent)
     popup._yesBtn = get;
     popup._closeBtn = close;
     Kit::AddPopupStates(*frame.Root, "Panel");
+}
+
+engine::SceneObject& BuildNormalSkinPopup(engine::SceneObject* parent)
+{
+    Frame frame = MakeFrame(parent, "NormalSkinPopup", "NEW SKIN!", Theme::BannerRed);
+    auto& popup = frame.Root->AddComponent<scenes::NormalSkinPopup>();
+    MakePreview(popup.Preview, *frame.Panel, {440, 440}, {0, 40}, 2, 2, 0, true);
+    popup._animator = JoyAnimator(popup.Preview);
+    AddGetAndClose(popup, frame);
     return *frame.Root;
 }
 
@@ -156,13 +163,7 @@ engine::SceneObject& BuildItemPopup(engine::SceneObject* parent)
     Frame frame = MakeFrame(parent, "ItemPopup", "NEW ITEM!", Theme::ButtonOrange);
     auto& popup = frame.Root->AddComponent<scenes::ItemPopup>();
     MakePreview(popup.Preview, *frame.Panel, {440, 440}, {0, 40}, 1, 3, 40, false);
-    engine::Button& get = MakeGet(*frame.Panel, "GET");
-    engine::Button& close = MakeClose(*frame.Panel);
-    popup.GetBtn = get;
-    popup.CloseBtn = close;
-    popup._yesBtn = get;
-    popup._closeBtn = close;
-    Kit::AddPopupStates(*frame.Root, "Panel");
+    AddGetAndClose(popup, frame);
     return *frame.Root;
 }
 
