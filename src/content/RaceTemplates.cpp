@@ -36,13 +36,8 @@ engine::RoundedRect& Shape(engine::UiRect& rect, uint32_t color, float radius)
 engine::Image& Icon(engine::SceneObject& parent, const std::string& name, std::string_view icon, float size,
                     uint32_t color = Theme::White)
 {
-    engine::UiRect& rect = engine::UiRect::Create(parent, name);
-    rect.Pin({0.5f, 0.5f}, {size, size});
-    auto& image = rect.Object().AddComponent<engine::Image>();
-    const int pixels = static_cast<int>(size * 2);
-    image.Source = engine::Sprite::Load("BuildIn/Sprites/Icons/" + std::string(icon) + "@" + std::to_string(pixels) +
-                                        "x" + std::to_string(pixels));
-    image.PreserveAspect = true;
+    engine::Image& image = MakeIcon(parent, icon, size);
+    image.Object().SetName(name);
     image.Color = engine::Rgb(color);
     return image;
 }
