@@ -11,6 +11,7 @@
 #include "data/models/DBModel.h"
 #include "engine/async/MessageBroker.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "framework/Global.h"
@@ -48,6 +49,14 @@ protected:
     {
         StageSceneTest::SetUp();
         services::DebugService::SetManualDateTime(false, 0);
+        // The wall clock moves with the frames, so countdowns read the same however busy the machine is.
+        const int64_t start = framework::DateTime::LocalNow().UnixSeconds();
+        framework::LKTimeUtil::SetDeviceClock(
+            [start]
+            {
+                return framework::DateTime::FromUnixSeconds(start +
+                                                            static_cast<int64_t>(engine::Time::UnscaledNow()));
+            });
     }
     void TearDown() override { services::DebugService::SetManualDateTime(false, 0); }
 
