@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/InGameTemplates.h"
 #include "content/Kit.h"
 #include "content/Popups.h"
 #include "content/Theme.h"
@@ -41,9 +42,7 @@ engine::SceneObject& BuildStageSpecialChoicePopup(engine::SceneObject* parent)
     starDisc.Color = engine::Rgb(Theme::SkinPurple);
     starDisc.BorderWidth = 10;
     starDisc.BorderColor = engine::Rgb(Theme::Gold);
-    engine::UiRect& bonus = Kit::MakeLabel(star.Object(), "Bonus", "★", 86, Theme::Gold);
-    bonus.Stretch(0, 6, 0, 0);
-    Kit::LabelOf(bonus).Wrap = false;
+    MakeIcon(star.Object(), "star", 96).Color = engine::Rgb(Theme::Gold);
 
     engine::UiRect& bannerRect = engine::UiRect::Create(panel.Object(), "DescriptionBanner");
     bannerRect.Pin({0.5f, 1}, {610, 220}, {0, -110});

@@ -52,10 +52,8 @@ protected:
         // The wall clock moves with the frames, so countdowns read the same however busy the machine is.
         const int64_t start = framework::DateTime::LocalNow().UnixSeconds();
         framework::LKTimeUtil::SetDeviceClock(
-            [start]
-            {
-                return framework::DateTime::FromUnixSeconds(start +
-                                                            static_cast<int64_t>(engine::Time::UnscaledNow()));
+            [start] {
+                return framework::DateTime::FromUnixSeconds(start + static_cast<int64_t>(engine::Time::UnscaledNow()));
             });
     }
     void TearDown() override { services::DebugService::SetManualDateTime(false, 0); }

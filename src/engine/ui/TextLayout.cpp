@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/Log.h"
 #include "engine/ui/Font.h"
 #include "platform/Font.h"
 
@@ -10,6 +15,18 @@ namespace engine
 {
 namespace
 {
+
+// A character the face cannot draw shows as an empty box: a fault of the text, told once per face and character.
+void CheckGlyph(const Font& font, char32_t code)
+{
+    static std::set<std::pair<int, char32_t>> told;
+    if (code == U' ' || code == U'\t' || font.Face().HasGlyph(code) || !told.insert({font.Id(), code}).second)
+    {
+        return;
+    }
+    Log::Error(fmt::format("the font {} has no glyph for U+{:04X}", font.Name(), static_cast<uint32_t>(code)));
+}
+
 // Scripts written without spaces: a line may break between any two of their characters.
 bool IsIdeographic(char32_t c)
 {
@@ -166,6 +183,7 @@ TextLayout Build(Font& font, const std::vector<TextRun>& runs, float baseSize, f
             {
                 continue;
             }
+            CheckGlyph(font, c);
             paragraphs.back().push_back({c, px, static_cast<float>(face.Advance(c, px)) / ppu, run.Color});
         }
     }
