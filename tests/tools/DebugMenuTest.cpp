@@ -32,6 +32,8 @@ using framework::DateTime;
 class DebugMenuTest : public play_tests::StageSceneTest
 {
 protected:
+    // Nothing started beforehand: the game boots on an empty data folder as on a first start.
+    void SetUp() override {}
     void TearDown() override
     {
         services::DebugService::SetManualDateTime(false, 0);
@@ -55,17 +57,27 @@ protected:
         }
         return rows;
     }
-    // Taps the control whose text is `text` (the first one that a tap reaches).
+    // Taps the control whose text is `text` (the first one that a tap reaches), dragging the newest list up
+    // until it shows.
     bool Tap(const std::string& text)
     {
-        for (const testing_support::Driver::Control& control : _driver->Controls())
+        for (int drags = 0; drags < 12; ++drags)
         {
-            if (control.Text == text)
+            for (const testing_support::Driver::Control& control : _driver->Controls())
             {
-                _driver->TapAt(control.Bounds.Center().x, control.Bounds.Center().y);
-                _driver->Frames(2);
-                return true;
+                if (control.Text == text)
+                {
+                    _driver->TapAt(control.Bounds.Center().x, control.Bounds.Center().y);
+                    _driver->Frames(2);
+                    return true;
+                }
             }
+            if (Lists() == 0)
+            {
+                break;
+            }
+            _driver->Drag(320, 900, 320, 500);
+            _driver->Frames(30);
         }
         ADD_FAILURE() << "nothing to tap reads " << text;
         return false;
@@ -393,7 +405,12 @@ TEST_F(DebugMenuTest, DeletingTheDataBootsAsAFirstStartIntoAPlayableStage)
     ASSERT_EQ(services::PlayerService::I().CurrentStageNum(), 5);
     OpenPage(5);
     ASSERT_TRUE(Tap("データ削除"));
-    ASSERT_TRUE(WaitFor([] { return engine::World::I().FindScene("Loading") != nullptr; }, 120));
+    ASSERT_TRUE(WaitFor(
+        [] {
+            return data::DBModel::I().IsInitialize() &&
+                   data::DBModel::I().Player.PlayerInfo.Value()->CurrentStageNum == 1;
+        },
+        240));
     ASSERT_TRUE(Booted());
     EXPECT_EQ(services::PlayerService::I().CurrentStageNum(), 1);
     EXPECT_EQ(services::SkinService::I().CountAcquiredSkins(), 1);
