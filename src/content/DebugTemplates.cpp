@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/InGameTemplates.h"
 #include "content/Kit.h"
 #include "content/Theme.h"
 #include "engine/scene/Resources.h"
@@ -151,8 +152,7 @@ engine::SceneObject& BuildToggleItem(engine::SceneObject* parent)
     auto& checkShape = check.Object().AddComponent<engine::RoundedRect>();
     checkShape.Radius = 10;
     checkShape.Color = engine::Rgb(Accent);
-    engine::UiRect& mark = Kit::MakeLabel(check.Object(), "Mark", "✓", 36);
-    mark.Stretch();
+    MakeIcon(check.Object(), "check", 40);
 
     auto& toggle = lip.Object().AddComponent<engine::Toggle>();
     toggle.Face = face;
@@ -274,11 +274,11 @@ engine::SceneObject& BuildList(engine::SceneObject* parent)
 engine::SceneObject& BuildMenu(engine::SceneObject* /*parent*/)
 {
     engine::SceneObject& object = Kit::MakeCanvas("DebugMenu", MenuSortOrder);
-    // A small button in the bottom left corner, clear of the lanes, the header, the side buttons and the
-    // item bar; the open lists lie over it.
+    // A small button at the left edge just above the item bar and the race standing, below the lanes and
+    // clear of the header and the side buttons; the open lists lie over it.
     engine::UiRect& safe = Kit::MakeSafeArea(object);
-    engine::Button& button = Kit::MakeButton(safe.Object(), "DebugButton", "DBG", {64, 64}, 0x414A5E, 0x262C3A);
-    RectOf(button).Pin({0, 0}, {64, 64}, {8, 16});
+    engine::Button& button = Kit::MakeButton(safe.Object(), "DebugButton", "DBG", {60, 56}, 0x414A5E, 0x262C3A);
+    RectOf(button).Pin({0, 0}, {60, 56}, {10, 150});
     Kit::CaptionOf(button).FontSize = 20;
     engine::UiRect& root = engine::UiRect::Create(object, "Root");
     root.Stretch();
