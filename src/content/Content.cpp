@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/DebugTemplates.h"
 #include "content/InGamePopupTemplates.h"
 #include "content/InGameTemplates.h"
 #include "content/PieceTemplates.h"
@@ -27,6 +28,7 @@ void RegisterAll()
     RegisterInGamePopupTemplates();
     RegisterRaceTemplates();
     RegisterManagerTemplates();
+    RegisterDebugTemplates();
     engine::World::I().RegisterScene("Loading", BuildLoadingScene);
     engine::World::I().RegisterScene("InGame", BuildInGameScene);
     engine::World::I().RegisterScene("Home", BuildHomeScene);

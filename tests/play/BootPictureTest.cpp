@@ -31,6 +31,6 @@ TEST(BootPicture, TheLoadingSceneDrawsPiecesAndTextHeadless)
     }
     EXPECT_GT(colours.size(), 200u);
     const nlohmann::json state = driver.State();
-    EXPECT_EQ(state["texts"], nlohmann::json::array({"TESSARY", "Loading..."}));
+    EXPECT_EQ(state["texts"], nlohmann::json::array({"DBG", "TESSARY", "Loading..."}));
     EXPECT_EQ(state["errors"], 0);
 }
