@@ -78,11 +78,18 @@ bool Session::HasControl(const std::string& name)
 
 void Session::Tap(const std::string& name)
 {
-    const nlohmann::json answer = _driver->Execute("tap " + name);
-    if (!answer.value("ok", false))
+    // The one that lies on the screen now, when pages hold controls of the same name.
+    for (const testing_support::Driver::Control& control : _driver->Controls())
     {
-        throw Unreached("no tap reaches " + name + ": " + answer.dump());
+        const glm::vec2 centre = control.Bounds.Center();
+        if (control.Name == name && centre.x > 0 && centre.x < static_cast<float>(_screen.Width) && centre.y > 0 &&
+            centre.y < static_cast<float>(_screen.Height))
+        {
+            _driver->TapAt(centre.x, centre.y);
+            return;
+        }
     }
+    throw Unreached("no tap reaches " + name);
 }
 
 void Session::TapContainer(int index)
