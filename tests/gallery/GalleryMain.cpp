@@ -194,7 +194,17 @@ void HeldWithHints(Session& s)
     s.Open();
     Session::SetParameter("tutorial_enable_icons_order_limit", 1000);
     s.GoToStage(12);
-    s.TapContainer(0);
+    // The first container that holds a piece.
+    const auto& containers = Tessary().Model()->PieceContainers;
+    for (size_t c = 0; c < containers.size(); ++c)
+    {
+        const puzzle::PieceCollection* pieces = containers[c]->ContainPieces();
+        if (pieces && !pieces->Empty())
+        {
+            s.TapContainer(static_cast<int>(c));
+            break;
+        }
+    }
     s.Frames(30);
     s.Shot("held-hints");
 }
