@@ -28,7 +28,9 @@ namespace
 // How far every rack row leans back, degrees.
 constexpr float kLean = 10;
 // Room above a row for a lifted piece and the flights, below the row above.
-constexpr float kRowGap = 1.6f;
+constexpr float kRowGap = 1.3f;
+// Room kept on screen above the top row's openings, for the flights between its lanes.
+constexpr float kHeadroom = 1.3f;
 constexpr float kCameraPitch = 14;
 constexpr float kCameraFov = 40;
 // The reference screen's width over its height: the template's own camera is framed for it.
@@ -217,7 +219,7 @@ engine::SceneObject& BuildStageTemplate(const RackLayout& layout, engine::SceneO
     // What must stay on screen: every row at its widest, from the bottom rim to the flights above the top row.
     const float lean = glm::radians(kLean);
     const float bottom = -LaneSize::RimBottom - 0.2f;
-    const float top = float(rowCount - 1) * rowSpacing + (size.LaneHeight() + 1.8f) * std::cos(lean);
+    const float top = float(rowCount - 1) * rowSpacing + (size.LaneHeight() + kHeadroom) * std::cos(lean);
     const float width = float(widest) * size.Interval + 0.4f;
     const glm::vec3 centre(0, (top + bottom) / 2, LaneSize::PieceZ);
     engine::SceneObject& area = root.CreateChild("VisibleArea");
