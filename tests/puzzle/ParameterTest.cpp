@@ -9,11 +9,14 @@
 using puzzle::Parameter;
 using puzzle::ParameterData;
 
-TEST(TuningAsset, TheShippedFileHoldsEveryFieldAtItsDefault)
+TEST(TuningAsset, TheShippedFileHoldsEveryFieldAtItsDefaultButTheLiftedPiece)
 {
     const ParameterData shipped = Parameter::LoadData(std::filesystem::path(TESSARY_SOURCE_DIR) / "assets/tuning.json");
     const ParameterData defaults;
-    EXPECT_EQ(nlohmann::json(shipped), nlohmann::json(defaults));
+    // A pointer stays where it clicked, so a held piece rises above its lane instead of sitting under it.
+    ParameterData expected;
+    expected.ManualFingerSticky = false;
+    EXPECT_EQ(nlohmann::json(shipped), nlohmann::json(expected));
     EXPECT_EQ(nlohmann::json(defaults).size(), 59u);
     EXPECT_FALSE(defaults.IsRotatePiece);
     EXPECT_EQ(defaults.TutorialFingerDisableGrayOutDelay, 0);
