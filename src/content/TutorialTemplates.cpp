@@ -35,24 +35,24 @@ engine::SceneObject& BuildFingerTutorial(engine::SceneObject* parent)
     canvas.SortOrder = 50;
     canvasObject.AddComponent<engine::CanvasFit>();
 
-    // A fingertip: a round white pad in a soft ring, carried by an image of its own that draws nothing.
+    // A pointing hand whose fingertip is the carrier's centre, over a soft ring where it touches; the carrier's
+    // own image draws nothing.
     engine::UiRect& handRect = engine::UiRect::Create(canvasObject, "Hand");
     handRect.Size = {84, 84};
     handRect.SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
     auto& hand = handRect.Object().AddComponent<engine::Image>();
     hand.Color = glm::vec4(0);
     engine::UiRect& ringRect = engine::UiRect::Create(handRect.Object(), "Ring");
-    ringRect.SetAnchors(glm::vec2(0), glm::vec2(1));
-    ringRect.Size = glm::vec2(0);
+    ringRect.Size = {56, 56};
+    ringRect.SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
     auto& ring = ringRect.Object().AddComponent<engine::RoundedRect>();
-    ring.Radius = 42;
-    ring.Color = {0.1f, 0.15f, 0.35f, 0.35f};
-    engine::UiRect& padRect = engine::UiRect::Create(handRect.Object(), "Pad");
-    padRect.Size = {60, 60};
-    padRect.SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
-    auto& pad = padRect.Object().AddComponent<engine::RoundedRect>();
-    pad.Radius = 30;
-    pad.Color = {1, 1, 1, 0.95f};
+    ring.Radius = 28;
+    ring.Color = {1, 1, 1, 0.45f};
+    ring.BorderWidth = 4;
+    ring.BorderColor = {0.17f, 0.14f, 0.31f, 0.5f};
+    // The fingertip sits at (38, 8) of the picture's 100 x 100.
+    engine::Image& finger = MakeIcon(handRect.Object(), "hand", 120);
+    finger.Object().GetComponent<engine::UiRect>()->Position = {120 * 0.12f, -120 * 0.42f};
     handRect.Object().SetActive(false);
 
     engine::SceneObject& cameraObject = root.CreateChild("FocusCamera");
