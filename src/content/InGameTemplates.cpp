@@ -2,6 +2,7 @@
 
 #include "content/Kit.h"
 #include "content/Popups.h"
+#include "content/Silhouette.h"
 #include "content/Theme.h"
 #include "engine/motion/ParticleEmitter.h"
 #include "engine/scene/Resources.h"
@@ -51,7 +52,8 @@ engine::Image& MakeBanner(engine::SceneObject& parent, const std::string& name, 
     image.Fill = engine::FillMethod::Horizontal;
     image.Color = engine::Rgb(color);
     engine::UiRect& label = Kit::MakeLabel(body.Object(), "Text", "", Theme::TitleSize);
-    label.Stretch(24, 10, 24, 8);
+    // Clear of the folded ends, which lie over the ribbon's edges.
+    label.Stretch(64, 10, 64, 8);
     Kit::LabelOf(label).AutoSize = true;
     Kit::LabelOf(label).Wrap = false;
     text = &Kit::LabelOf(label);
@@ -78,7 +80,7 @@ engine::SceneObject& BuildClearPopup(engine::SceneObject* parent)
 
     // The next gift: its picture, darkened above the part earned so far, and the percentage.
     engine::UiRect& gift = engine::UiRect::Create(panel.Object(), "GiftProgressContainer");
-    gift.Pin({0.5f, 0.5f}, {420, 460}, {0, 20});
+    gift.Pin({0.5f, 0.5f}, {420, 460}, {0, 48});
     engine::UiRect& glow = engine::UiRect::Create(gift.Object(), "Glow");
     glow.Pin({0.5f, 1}, {400, 400}, {0, 10});
     auto& halo = glow.Object().AddComponent<engine::RoundedRect>();
@@ -89,11 +91,17 @@ engine::SceneObject& BuildClearPopup(engine::SceneObject* parent)
     pictureFrame.Pin({0.5f, 1}, {320, 320}, {0, -30});
     auto& picture = pictureFrame.Object().AddComponent<engine::Image>();
     picture.PreserveAspect = true;
+    // The part not earned yet shows the picture as a dark silhouette: the clip follows the progress, the
+    // silhouette inside it keeps the picture's place.
     engine::UiRect& shade = engine::UiRect::Create(pictureFrame.Object(), "Unearned");
     shade.Stretch();
-    auto& shadeFill = shade.Object().AddComponent<engine::RoundedRect>();
-    shadeFill.Radius = 28;
-    shadeFill.Color = engine::Rgb(Theme::NightBlue, 0.62f);
+    shade.Object().AddComponent<engine::ClipRect>();
+    engine::UiRect& silhouetteRect = engine::UiRect::Create(shade.Object(), "Silhouette");
+    silhouetteRect.Pin({0.5f, 1}, {320, 320}, {0, 0});
+    auto& silhouette = silhouetteRect.Object().AddComponent<engine::Image>();
+    silhouette.PreserveAspect = true;
+    silhouette.Color = engine::Rgb(Theme::NightBlue, 0.92f);
+    silhouetteRect.Object().AddComponent<Silhouette>().Of = picture;
     engine::UiRect& percent = Kit::MakeLabel(gift.Object(), "GiftProgressText", "0%", Theme::TitleSize);
     percent.Pin({0.5f, 0}, {400, 90}, {0, 10});
     popup._giftProgressContainer = gift;
