@@ -15,6 +15,8 @@ namespace
 // Seconds to dip fully, and to come back up: quick down, a little slower up, so a tap still shows.
 constexpr float kDipDown = 0.04f;
 constexpr float kDipUp = 0.1f;
+// Seconds to fade into or out of the disabled look, so that a bar of buttons switched off together dims.
+constexpr float kDisableFade = 0.18f;
 } // namespace
 
 bool Button::IsInteractable() const
@@ -62,6 +64,10 @@ void Button::OnFrame()
     const float target = _pressed && over && IsInteractable() ? 1.0f : 0.0f;
     const float step = Time::UnscaledDeltaTime() / (target > _dip ? kDipDown : kDipUp);
     _dip = target > _dip ? std::min(target, _dip + step) : std::max(target, _dip - step);
+    // The first frame takes the look as it is; later switches fade.
+    const float off = IsInteractable() ? 0.0f : 1.0f;
+    const float fade = Time::UnscaledDeltaTime() / kDisableFade;
+    _off = _off < 0 ? off : (off > _off ? std::min(off, _off + fade) : std::max(off, _off - fade));
     ApplyLook();
 }
 
@@ -80,14 +86,9 @@ void Button::ApplyLook()
     }
     if (Visual* visual = TintTarget.Get())
     {
-        if (!IsInteractable())
-        {
-            visual->Tint = DisabledTint;
-        }
-        else
-        {
-            visual->Tint = glm::vec4(1) + (PressedTint - glm::vec4(1)) * _dip;
-        }
+        const glm::vec4 lit = glm::vec4(1) + (PressedTint - glm::vec4(1)) * _dip;
+        const float off = std::max(_off, 0.0f);
+        visual->Tint = lit + (DisabledTint - lit) * off;
     }
 }
 

@@ -53,6 +53,8 @@ private:
     bool _pressed = false;
     // 0 at rest, 1 fully dipped.
     float _dip = 0;
+    // 0 enabled, 1 fully in the disabled look; below 0 until the first frame has set it.
+    float _off = -1;
 };
 
 } // namespace engine
