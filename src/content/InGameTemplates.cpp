@@ -1,8 +1,8 @@
 #include "content/InGameTemplates.h"
 
+#include "content/Followers.h"
 #include "content/Kit.h"
 #include "content/Popups.h"
-#include "content/Silhouette.h"
 #include "content/Theme.h"
 #include "engine/motion/ParticleEmitter.h"
 #include "engine/scene/Resources.h"
@@ -37,6 +37,13 @@ engine::Image& MakeBanner(engine::SceneObject& parent, const std::string& name, 
 {
     engine::UiRect& rect = engine::UiRect::Create(parent, name);
     rect.Pin({0.5f, 1}, {520, 118}, {0, -40});
+    engine::UiRect& body = engine::UiRect::Create(rect.Object(), "Body");
+    body.Stretch();
+    auto& image = body.Object().AddComponent<engine::Image>();
+    image.Mode = engine::ImageMode::Filled;
+    image.Fill = engine::FillMethod::Horizontal;
+    image.Color = engine::Rgb(color);
+    // The folded ends behind the ribbon's edges show as the fill reaches them.
     for (float side : {-1.0f, 1.0f})
     {
         engine::UiRect& end = engine::UiRect::Create(rect.Object(), side < 0 ? "TailLeft" : "TailRight");
@@ -44,16 +51,13 @@ engine::Image& MakeBanner(engine::SceneObject& parent, const std::string& name, 
         auto& shape = end.Object().AddComponent<engine::RoundedRect>();
         shape.Radius = 14;
         shape.Color = engine::Rgb(tail);
+        auto& reveal = end.Object().AddComponent<RevealWithFill>();
+        reveal.Fill = image;
+        reveal.From = side < 0 ? 0.0f : 0.9f;
+        end.GetTransform().SetAsFirstSibling();
     }
-    engine::UiRect& body = engine::UiRect::Create(rect.Object(), "Body");
-    body.Stretch();
-    auto& image = body.Object().AddComponent<engine::Image>();
-    image.Mode = engine::ImageMode::Filled;
-    image.Fill = engine::FillMethod::Horizontal;
-    image.Color = engine::Rgb(color);
     engine::UiRect& label = Kit::MakeLabel(body.Object(), "Text", "", Theme::TitleSize);
-    // Clear of the folded ends, which lie over the ribbon's edges.
-    label.Stretch(64, 10, 64, 8);
+    label.Stretch(30, 10, 30, 8);
     Kit::LabelOf(label).AutoSize = true;
     Kit::LabelOf(label).Wrap = false;
     text = &Kit::LabelOf(label);
