@@ -1116,7 +1116,8 @@ void TessaryPresenter::MoveToHome()
 
 void TessaryPresenter::SetupAddContainerGuide()
 {
-    if (!_tessaryModel)
+    // A creative stage has no player whose progress the guide would follow.
+    if (!_tessaryModel || _tessaryModel->IsCR)
     {
         return;
     }
