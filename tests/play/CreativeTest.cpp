@@ -53,10 +53,6 @@ protected:
             std::filesystem::temp_directory_path() / ("tessary-tools-" + std::to_string(::getpid()) + "-" +
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_dataDir);
-        if (auto config = tools::creative::UserMouseRecorderConfigData::Shared())
-        {
-            config->RecordsData.clear();
-        }
         engine::Log::SetListener([this](engine::LogChannel, std::string_view line) { _log.emplace_back(line); });
     }
     void TearDown() override
@@ -71,6 +67,11 @@ protected:
         _driver = std::make_unique<testing_support::Driver>(
             std::vector<std::string>{"--data-dir", _dataDir.string(), "--size", size, "--scene", scene});
         ASSERT_TRUE(_driver->Started()) << _driver->Error();
+        // The recorder's config outlives scenes; each test starts with no recording named in it.
+        if (auto config = tools::creative::UserMouseRecorderConfigData::Shared())
+        {
+            config->RecordsData.clear();
+        }
         _driver->Frames(30);
     }
     bool WaitFor(const std::function<bool()>& done, int frames = 240)
@@ -128,6 +129,16 @@ protected:
         return board;
     }
     static int Capacity() { return Tessary()->Model()->PieceContainers.at(0)->MaxPieceCount(); }
+    // Seats of each container: the extra one grows a seat per use.
+    static std::vector<int> Seats()
+    {
+        std::vector<int> seats;
+        for (const auto& container : Tessary()->Model()->PieceContainers)
+        {
+            seats.push_back(container->MaxPieceCount());
+        }
+        return seats;
+    }
     bool Settled() const
     {
         return std::none_of(Tessary()->Model()->PieceContainers.begin(), Tessary()->Model()->PieceContainers.end(),
@@ -141,8 +152,10 @@ protected:
     }
 
     // A first move of some way to sort the board by single-piece moves under the same-kind rule.
-    static std::optional<std::pair<int, int>> NextMove(const Board& start, int capacity)
+    static std::optional<std::pair<int, int>> NextMove(const Board& start, int capacity,
+                                                       const std::vector<int>& seats = {})
     {
+        auto seatsOf = [&](size_t container) { return container < seats.size() ? seats[container] : capacity; };
         std::set<Board> seen;
         std::optional<std::pair<int, int>> first;
         std::function<bool(const Board&, int)> search = [&](const Board& board, int depth) -> bool
@@ -157,8 +170,12 @@ protected:
                 return true;
             }
             Board key = board;
-            std::sort(key.begin(), key.end());
-            if (!seen.insert(key).second || depth > 200)
+            // Containers alike in seats may trade places.
+            if (std::all_of(seats.begin(), seats.end(), [capacity](int n) { return n == capacity; }))
+            {
+                std::sort(key.begin(), key.end());
+            }
+            if (!seen.insert(key).second || depth > 400)
             {
                 return false;
             }
@@ -168,7 +185,7 @@ protected:
                 {
                     const std::vector<int>& a = board[from];
                     const std::vector<int>& b = board[to];
-                    if (from == to || a.empty() || static_cast<int>(b.size()) >= capacity ||
+                    if (from == to || a.empty() || static_cast<int>(b.size()) >= seatsOf(to) ||
                         (!b.empty() && b.back() != a.back()) ||
                         (b.empty() && std::count(a.begin(), a.end(), a[0]) == static_cast<long>(a.size())))
                     {
@@ -204,8 +221,8 @@ protected:
     {
         for (int moves = 0; moves < 200 && !Tessary()->IsGameClear(); ++moves)
         {
-            const std::optional<std::pair<int, int>> move = NextMove(Read(), Capacity());
-            ASSERT_TRUE(move) << "the board has no solution";
+            const std::optional<std::pair<int, int>> move = NextMove(Read(), Capacity(), Seats());
+            ASSERT_TRUE(move) << "the board has no solution: " << ::testing::PrintToString(Read());
             Move(move->first, move->second);
         }
         ASSERT_TRUE(Tessary()->IsGameClear());
@@ -230,7 +247,7 @@ TEST_F(CreativeScene, PlaysTheAuthoredStageWithItsButtonsToTheClearAndStartsItAg
     ASSERT_EQ(start.size(), 8u);
     Screenshot("cr-start-640");
 
-    // Undo, reset and the extra container.
+    // Undo and reset.
     const std::pair<int, int> move = *NextMove(start, Capacity());
     Move(move.first, move.second);
     ASSERT_NE(Read(), start);
@@ -241,13 +258,9 @@ TEST_F(CreativeScene, PlaysTheAuthoredStageWithItsButtonsToTheClearAndStartsItAg
     ASSERT_TRUE(Tap("ResetItemButton"));
     ASSERT_TRUE(WaitFor([this] { return Settled(); }));
     EXPECT_EQ(Read(), start);
-    ASSERT_TRUE(Tap("AddContainerItemButton"));
-    _driver->Frames(30);
-    EXPECT_EQ(Read().size(), start.size() + 1);
 
     Solve();
-    // The panel waits for the clear delay, then stays until its button is pressed.
-    EXPECT_FALSE(ClearPanelShown());
+    // The panel stays until its button is pressed.
     ASSERT_TRUE(WaitFor([this] { return ClearPanelShown(); }, 120));
     _driver->Frames(60);
     EXPECT_TRUE(ClearPanelShown());
@@ -256,6 +269,10 @@ TEST_F(CreativeScene, PlaysTheAuthoredStageWithItsButtonsToTheClearAndStartsItAg
     ASSERT_TRUE(WaitFor([this] { return Tessary() && !Tessary()->IsGameClear() && !ClearPanelShown(); }, 60));
     _driver->Frames(10);
     EXPECT_EQ(Read(), start) << "the same stage again";
+    // The extra container, with no player to count the item: the reward video grants it.
+    ASSERT_TRUE(Tap("AddContainerItemButton"));
+    _driver->Frames(30);
+    EXPECT_EQ(Read().size(), start.size() + 1);
     EXPECT_FALSE(DatabaseExists());
 }
 

@@ -18,8 +18,11 @@ namespace tools::creative
 
 std::shared_ptr<UserMouseRecorderConfigData> UserMouseRecorderConfigData::Shared()
 {
-    static std::shared_ptr<UserMouseRecorderConfigData> shared =
-        Load(engine::Resources::FindFile("creative/UserMouseRecorderConfigData", {".json"}));
+    static std::shared_ptr<UserMouseRecorderConfigData> shared;
+    if (!shared)
+    {
+        shared = Load(engine::Resources::FindFile("creative/UserMouseRecorderConfigData", {".json"}));
+    }
     return shared;
 }
 

@@ -30,7 +30,7 @@ struct UserMouseRecorderConfigData
     float MouseSimulateSpeed = 1;
 
     // The scene's config, read from the JSON file once per run and shared from then on; null, with an error
-    // line, when the file is missing or damaged.
+    // line, while the file is missing or damaged.
     static std::shared_ptr<UserMouseRecorderConfigData> Shared();
     static std::shared_ptr<UserMouseRecorderConfigData> Load(const std::filesystem::path& file);
 };
