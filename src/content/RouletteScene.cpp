@@ -80,12 +80,12 @@ void BuildRouletteScene(engine::Scene&)
     Kit::LabelOf(title).Outline = {4, engine::Rgb(0x8A4B12)};
     engine::UiRect& hint =
         Kit::MakeLabel(panel.Object(), "Hint", "Stop the arrow to multiply your coins!", Theme::SmallSize, Theme::Ink);
-    hint.Pin({0.5f, 1}, {520, 40}, {0, -130});
+    hint.Pin({0.5f, 1}, {520, 40}, {0, -150});
     Kit::LabelOf(hint).Shadow.Color.a = 0;
 
     // The gauge: its centre is the arrow's pivot; the segments and labels sit on it.
     engine::UiRect& roulette = engine::UiRect::Create(panel.Object(), "Roulette");
-    roulette.Pin({0.5f, 0.5f}, {kGauge, kGauge / 2}, {0, 20});
+    roulette.Pin({0.5f, 0.5f}, {kGauge, kGauge / 2}, {0, 60});
     engine::UiRect& gaugeCentre = engine::UiRect::Create(roulette.Object(), "Centre");
     gaugeCentre.Pin({0.5f, 0}, {0, 0});
     engine::UiRect& shade = engine::UiRect::Create(gaugeCentre.Object(), "Shade");
@@ -134,7 +134,7 @@ void BuildRouletteScene(engine::Scene&)
 
     engine::Button& reward =
         Kit::MakeButton(panel.Object(), "rewardBtn", "+0", {360, 120}, Theme::ButtonGreen, Theme::ButtonGreenLip);
-    reward.Object().GetComponent<engine::UiRect>()->Pin({0.5f, 0}, {360, 120}, {0, 200});
+    reward.Object().GetComponent<engine::UiRect>()->Pin({0.5f, 0}, {360, 120}, {0, 180});
     engine::Label& rewardText = Kit::CaptionOf(reward);
     rewardText.FontSize = Theme::TitleSize;
     engine::UiRect& coin = engine::UiRect::Create(rewardText.Object(), "Coin");

@@ -309,6 +309,9 @@ TEST_F(CreativeScene, STheFirstTimeDropsEveryPieceIntoItsContainer)
     _driver->Key("S");
     EXPECT_EQ(CountLogged("開始演出は再生済みです"), 1);
     EXPECT_EQ(Read(), start);
+    // Idle past the times of the extra container's guide, which has no player to ask here.
+    _driver->Frames(60 * 16);
+    EXPECT_EQ(Read(), start);
 }
 
 TEST_F(CreativeScene, ARecordedTakeReplayedAfterAReloadSolvesTheStageAgain)

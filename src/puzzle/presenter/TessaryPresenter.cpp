@@ -1116,8 +1116,7 @@ void TessaryPresenter::MoveToHome()
 
 void TessaryPresenter::SetupAddContainerGuide()
 {
-    // A creative stage has no player whose progress the guide would follow.
-    if (!_tessaryModel || _tessaryModel->IsCR)
+    if (!_tessaryModel)
     {
         return;
     }
