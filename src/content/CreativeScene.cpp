@@ -52,17 +52,17 @@ ClearPanel MakeClearPanel()
     engine::UiRect& root = engine::UiRect::Create(canvas, "clearPanel");
     root.Stretch();
     Kit::MakeDim(root.Object(), "Dim", 0.45f);
-    engine::UiRect& panel = Kit::MakePanel(root.Object(), "Panel", {500, 380});
-    engine::UiRect& title = Kit::MakeLabel(panel.Object(), "Title", "STAGE CLEAR!", Theme::TitleSize, Theme::Gold);
-    title.Pin({0.5f, 1}, {460, 90}, {0, -90});
+    engine::UiRect& panel = Kit::MakePanel(root.Object(), "Panel", {540, 400});
+    engine::UiRect& title = Kit::MakeLabel(panel.Object(), "Title", "STAGE CLEAR!", 56, Theme::Gold);
+    title.Pin({0.5f, 1}, {500, 80}, {0, -80});
     Kit::LabelOf(title).Outline = {4, engine::Rgb(0x8A4B12)};
     engine::UiRect& line =
         Kit::MakeLabel(panel.Object(), "Body", "The same stage starts again.", Theme::BodySize, Theme::Ink);
-    line.Pin({0.5f, 0.5f}, {440, 50}, {0, 10});
+    line.Pin({0.5f, 0.5f}, {480, 50}, {0, 20});
     Kit::LabelOf(line).Shadow.Color.a = 0;
     engine::Button& button = Kit::MakeButton(panel.Object(), "clearPanelBtn", "PLAY AGAIN", {320, 104},
                                              Theme::ButtonGreen, Theme::ButtonGreenLip);
-    button.Object().GetComponent<engine::UiRect>()->Pin({0.5f, 0}, {320, 104}, {0, 80});
+    button.Object().GetComponent<engine::UiRect>()->Pin({0.5f, 0}, {320, 104}, {0, 70});
     root.Object().SetActive(false);
     return {&root.Object(), &button};
 }
