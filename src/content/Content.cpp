@@ -29,10 +29,14 @@ void RegisterAll()
     RegisterRaceTemplates();
     RegisterManagerTemplates();
     RegisterDebugTemplates();
+    RegisterCreativeTemplates();
+    RegisterRouletteTemplates();
     engine::World::I().RegisterScene("Loading", BuildLoadingScene);
     engine::World::I().RegisterScene("InGame", BuildInGameScene);
     engine::World::I().RegisterScene("Home", BuildHomeScene);
     engine::World::I().RegisterScene("Skin", BuildSkinScene);
+    engine::World::I().RegisterScene("CR", BuildCreativeScene);
+    engine::World::I().RegisterScene("Roulette", BuildRouletteScene);
 }
 
 } // namespace content

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "content/Backdrop.h"
+#include "content/InGameParts.h"
 #include "content/InGameTemplates.h"
 #include "content/Kit.h"
 #include "content/Popups.h"
@@ -95,6 +96,8 @@ void DrawConfetti(engine::ParticleEmitter& emitter)
     };
 }
 
+} // namespace
+
 engine::ParticleEmitter& MakeConfettiEmitter(engine::SceneObject& parent, const std::string& name, bool shower)
 {
     engine::SceneObject& object = parent.CreateChild(name);
@@ -135,19 +138,6 @@ engine::ParticleEmitter& MakeConfettiEmitter(engine::SceneObject& parent, const 
     return emitter;
 }
 
-struct Header
-{
-    engine::UiGroup* Buttons = nullptr;
-    engine::UiGroup* LevelText = nullptr;
-    engine::Label* StageText = nullptr;
-    engine::Button* Home = nullptr;
-    engine::Button* Back = nullptr;
-    engine::Button* Skin = nullptr;
-    engine::Button* Retry = nullptr;
-    engine::Button* Setting = nullptr;
-    engine::SceneObject* Notice = nullptr;
-};
-
 Header MakeHeader(engine::SceneObject& safeArea)
 {
     Header header;
@@ -186,12 +176,6 @@ Header MakeHeader(engine::SceneObject& safeArea)
     header.Notice = &MakeNoticeDot(header.Skin->Object(), "notiIcon").Object();
     return header;
 }
-
-struct ItemBar
-{
-    puzzle::TessaryRootView::Parts Parts;
-    engine::Button* Skip = nullptr;
-};
 
 ItemBar MakeItemBar(engine::SceneObject& safeArea)
 {
@@ -247,6 +231,8 @@ ItemBar MakeItemBar(engine::SceneObject& safeArea)
     return bar;
 }
 
+namespace
+{
 struct SideButtons
 {
     engine::Button* Skin = nullptr;
@@ -282,6 +268,7 @@ SideButtons MakeSideButtons(engine::SceneObject& itemBar)
     side.Race = &race;
     return side;
 }
+} // namespace
 
 engine::SceneObject& MakeCameraRig(engine::World& world)
 {
@@ -309,8 +296,6 @@ engine::SceneObject& MakeCameraRig(engine::World& world)
     controller.SetParts(&camera, &playing, &startEffect);
     return cameraObject;
 }
-
-} // namespace
 
 void BuildInGameScene(engine::Scene&)
 {

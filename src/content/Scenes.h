@@ -22,6 +22,13 @@ void BuildInGameScene(engine::Scene& scene);
 void BuildHomeScene(engine::Scene& scene);
 // The skin screen, loaded additively over the stage.
 void BuildSkinScene(engine::Scene& scene);
+// The creative-recording scene "CR", which plays one authored stage without the boot, and the templates of
+// its project's rack layouts.
+void BuildCreativeScene(engine::Scene& scene);
+void RegisterCreativeTemplates();
+// The roulette demo scene "Roulette" and the templates of its gauge.
+void BuildRouletteScene(engine::Scene& scene);
+void RegisterRouletteTemplates();
 // The templates of the managers that the boot scene holds and that can be made on their own.
 void RegisterManagerTemplates();
 

@@ -17,6 +17,7 @@ struct GlobalSceneName
     static constexpr std::string_view Home = "Home";
     static constexpr std::string_view InGame = "InGame";
     static constexpr std::string_view Skin = "Skin";
+    static constexpr std::string_view CR = "CR";
     // No reader.
     static constexpr std::string_view AdventureMap = "AdventureMap";
     static constexpr std::string_view AdventureInGame = "AdventureInGame";

@@ -1,11 +1,14 @@
 #include "framework/MouseRecorder.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "framework/LKDebug.h"
+#include "platform/AtomicFile.h"
 
 namespace framework
 {
@@ -213,6 +216,48 @@ void MouseRecorderInputStrategy::SetRecords(const MouseRecords& records)
 {
     _clickRecorderStrategy.SetRecords(records.ClickRecords);
     _moveRecorderStrategy.SetRecords(records.MoveRecords);
+}
+
+std::string MouseRecorderInputStrategy::Save(const std::string& filePath)
+{
+    const std::filesystem::path path(filePath);
+    std::error_code made;
+    std::filesystem::create_directories(path.parent_path(), made);
+    std::string error;
+    if (made || !platform::ReplaceFile(path, nlohmann::json(Records()).dump(), platform::FileAccess::Shared, error))
+    {
+        LKDebug::LogError("[MouseRecorder] the recording cannot be written to " + filePath + ": " +
+                          (made ? made.message() : error));
+        return {};
+    }
+    return filePath;
+}
+
+void MouseRecorderInputStrategy::Load(const std::string& filePath)
+{
+    if (filePath.empty())
+    {
+        return;
+    }
+    std::string bytes;
+    std::string error;
+    const platform::ReadStatus status = platform::ReadWholeFile(filePath, bytes, error);
+    if (status != platform::ReadStatus::Read)
+    {
+        LKDebug::LogError("[MouseRecorder] the recording " + filePath + " cannot be read: " +
+                          (status == platform::ReadStatus::Missing ? std::string("it is missing") : error));
+        SetRecords({});
+        return;
+    }
+    try
+    {
+        SetRecords(nlohmann::json::parse(bytes).get<MouseRecords>());
+    }
+    catch (const nlohmann::json::exception& damaged)
+    {
+        LKDebug::LogError("[MouseRecorder] the recording " + filePath + " is damaged: " + damaged.what());
+        SetRecords({});
+    }
 }
 
 void MouseRecorderInputStrategy::Dispose()

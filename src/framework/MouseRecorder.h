@@ -3,6 +3,7 @@
 // samples whether button 0 is held, the move recorder the pointer as a fraction of the screen size.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -179,6 +180,13 @@ public:
 
     MouseRecords Records() const;
     void SetRecords(const MouseRecords& records);
+
+    // Writes the recording held now as JSON to `filePath`, making its folders: the path, to be read back by
+    // Load, or empty with an error line when it cannot be written.
+    std::string Save(const std::string& filePath);
+    // Reads a recording that Save wrote. An empty path keeps the recording held; a missing or damaged file
+    // logs an error and leaves no recording, so that a replay plays nothing.
+    void Load(const std::string& filePath);
 
     void Dispose();
 

@@ -236,6 +236,12 @@ void PlayerService::SetSpecialLevelFlag(bool isSpecialLevel)
     Write();
 }
 
+bool PlayerService::IsGuidedAddContainer() const
+{
+    const data::player::PlayerInfoDTO* row = data::DBModel::I().Player.PlayerInfo.Value();
+    return !row || row->IsGuidedAddContainer;
+}
+
 void PlayerService::ActivateAddContainerGuideFlag()
 {
     Row().IsGuidedAddContainer = true;

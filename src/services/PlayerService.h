@@ -38,7 +38,8 @@ public:
     bool IsSpecialLevel() const { return Row().IsSpecialLevel; }
     int PlayerAddContainerItemRemainCount() const { return Row().PlayerAddContainerItemRemainCount; }
     bool HasGotFirstAddContainerItem() const { return Row().HasGotFirstAddContainerItem; }
-    bool IsGuidedAddContainer() const { return Row().IsGuidedAddContainer; }
+    // Without a player (the creative-recording scene runs with no database) the guide counts as given.
+    bool IsGuidedAddContainer() const;
     int PlayerCurrentSpecialStageOrder() const { return Row().PlayerCurrentSpecialStageOrder; }
     int PlayerCurrentGuidedAddContainerStage() const { return Row().PlayerCurrentGuidedAddContainerStage; }
     float CurrentGiftProgress() const { return Row().CurrentGiftProgress; }

@@ -1,0 +1,50 @@
+// The pieces of the stage scene that the creative-recording scene is made of too: the camera rig that camera
+// fitting drives, the header band, the item bar with its badges and the clear confetti.
+#pragma once
+
+#include <string>
+
+#include "puzzle/views/TessaryRootView.h"
+
+namespace engine
+{
+class Button;
+class Label;
+class ParticleEmitter;
+class SceneObject;
+class UiGroup;
+class World;
+} // namespace engine
+
+namespace content
+{
+
+struct Header
+{
+    engine::UiGroup* Buttons = nullptr;
+    engine::UiGroup* LevelText = nullptr;
+    engine::Label* StageText = nullptr;
+    engine::Button* Home = nullptr;
+    engine::Button* Back = nullptr;
+    engine::Button* Skin = nullptr;
+    engine::Button* Retry = nullptr;
+    engine::Button* Setting = nullptr;
+    engine::SceneObject* Notice = nullptr;
+};
+
+struct ItemBar
+{
+    puzzle::TessaryRootView::Parts Parts;
+    engine::Button* Skip = nullptr;
+};
+
+// The main camera with its sky, the playing and start-effect virtual cameras and their controller.
+engine::SceneObject& MakeCameraRig(engine::World& world);
+// The band at the top of the safe area: the level text and the header's buttons.
+Header MakeHeader(engine::SceneObject& safeArea);
+// The band at the bottom of the safe area: reset, undo and extra container, and the hidden skip.
+ItemBar MakeItemBar(engine::SceneObject& safeArea);
+// A confetti emitter in the piece colours: a falling shower, or one burst.
+engine::ParticleEmitter& MakeConfettiEmitter(engine::SceneObject& parent, const std::string& name, bool shower);
+
+} // namespace content
