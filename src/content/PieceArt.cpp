@@ -170,9 +170,9 @@ Mesh Face(float frontZ, float eyeY)
 // Where the kind's emblem sits on a body, and how wide its shadow is.
 struct BodyFit
 {
-    glm::vec3 EmblemAt{0, -0.19f, -0.485f};
+    glm::vec3 EmblemAt{0, -0.2f, -0.5f};
     float EmblemTilt = -18;
-    float EmblemScale = 0.2f;
+    float EmblemScale = 0.26f;
     glm::vec2 Shadow{0.5f, 0.42f};
 };
 
@@ -203,6 +203,8 @@ BodyFit FitOf(PieceShape shape)
     case PieceShape::Pudding:
         fit.EmblemAt = {0, -0.18f, -0.452f};
         fit.EmblemTilt = 10;
+        // The straight sides leave less belly than a dome.
+        fit.EmblemScale = 0.2f;
         break;
     case PieceShape::Cloud:
         fit.EmblemAt = {0, -0.17f, -0.45f};
