@@ -310,7 +310,7 @@ scenes::InGameRaceRanking& MakeRaceRanking(engine::SceneObject& safeArea)
     ranking._wholeButton = rect.Object().AddComponent<engine::Button>();
 
     // The track from the start at the bottom to the cup at the top.
-    constexpr float trackX = 64;
+    constexpr float trackX = 67;
     engine::UiRect& line = engine::UiRect::Create(rect.Object(), "Track");
     line.SetAnchors({0, 0}, {0, 1});
     line.Pivot = {0.5f, 0.5f};
@@ -338,7 +338,7 @@ scenes::InGameRaceRanking& MakeRaceRanking(engine::SceneObject& safeArea)
     ring.BorderWidth = 5;
     ring.BorderColor = scenes::RaceRankingPopupRankingBar::PlayerNameColor;
     engine::UiRect& tag = engine::UiRect::Create(indicator.Object(), "Tag");
-    tag.Pin({0.5f, 0.5f}, {48, 26}, {-46, 0});
+    tag.Pin({0.5f, 0.5f}, {48, 26}, {-42, 0});
     Shape(tag, Theme::Gold, 13);
     engine::UiRect& you = Kit::MakeLabel(tag.Object(), "You", "YOU", 17, Theme::Ink);
     you.Stretch(0, 1, 0, 0);

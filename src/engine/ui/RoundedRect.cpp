@@ -89,6 +89,52 @@ void Shape(UiPainter& painter, const UiBox& box, float radius, float feather, co
     }
     painter.Add(GlyphAtlas::I().WhitePage(), vertices.data(), vertices.size(), indices.data(), indices.size());
 }
+
+// The band between a rounded box's edge and the edge `width` units inside it, both edges feathered: a border
+// that leaves the inside free, for a fill that shows what lies behind it.
+void Ring(UiPainter& painter, const UiBox& box, float radius, float width, float feather, const glm::vec4& color)
+{
+    const glm::vec2 size = box.Size();
+    if (size.x <= 0 || size.y <= 0 || width <= 0)
+    {
+        return;
+    }
+    radius = std::clamp(radius, 0.0f, std::min(size.x, size.y) * 0.5f);
+    const float pixels = (radius + feather) * painter.PixelsPerUnit();
+    const int segments = std::clamp(static_cast<int>(std::ceil(pixels / 2.5f)), 1, 24);
+    // Outward to inward: clear, solid, solid, clear.
+    const float offsets[4] = {-feather * 0.5f, feather * 0.5f, width - feather * 0.5f, width + feather * 0.5f};
+    const glm::vec2 uv = GlyphAtlas::I().WhiteUv();
+    std::vector<UiVertex> vertices;
+    std::vector<glm::vec2> points;
+    uint32_t count = 0;
+    for (int contour = 0; contour < 4; ++contour)
+    {
+        const float by = offsets[contour];
+        Outline(Inset(box, by), std::max(radius - by, 0.0f), segments, points);
+        count = static_cast<uint32_t>(points.size());
+        glm::vec4 c = color;
+        if (contour == 0 || contour == 3)
+        {
+            c.a = 0;
+        }
+        for (glm::vec2 point : points)
+        {
+            vertices.push_back({point, uv, painter.Color(c)});
+        }
+    }
+    std::vector<uint32_t> indices;
+    for (uint32_t band = 0; band < 3; ++band)
+    {
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            const uint32_t a = band * count + i;
+            const uint32_t b = band * count + (i + 1) % count;
+            indices.insert(indices.end(), {a, a + count, b + count, a, b + count, b});
+        }
+    }
+    painter.Add(GlyphAtlas::I().WhitePage(), vertices.data(), vertices.size(), indices.data(), indices.size());
+}
 } // namespace
 
 void RoundedRect::Paint(UiPainter& painter)
@@ -98,6 +144,12 @@ void RoundedRect::Paint(UiPainter& painter)
     const glm::vec4 top = FinalColor();
     const glm::vec4 bottom = BottomColor.a > 0 ? BottomColor * Tint : top;
     const UiBox box = painter.Box();
+    if (BorderWidth > 0 && BorderColor.a > 0 && (top.a < 1 || bottom.a < 1))
+    {
+        Ring(painter, box, Radius, BorderWidth, feather, BorderColor * Tint);
+        Shape(painter, Inset(box, BorderWidth), std::max(Radius - BorderWidth, 0.0f), feather, top, bottom);
+        return;
+    }
     if (BorderWidth > 0 && BorderColor.a > 0)
     {
         Shape(painter, box, Radius, feather, BorderColor * Tint, BorderColor * Tint);
