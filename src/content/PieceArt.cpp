@@ -468,6 +468,19 @@ const std::shared_ptr<engine::Material>& PieceArt::BodyMaterial()
     return material;
 }
 
+const std::shared_ptr<engine::Material>& PieceArt::SatinMaterial()
+{
+    static const std::shared_ptr<engine::Material> material = []
+    {
+        auto made = std::make_shared<engine::Material>(*BodyMaterial());
+        made->Gloss = 0.45f;
+        made->HighlightSize = 0.7f;
+        made->Softness = 0.95f;
+        return made;
+    }();
+    return material;
+}
+
 const std::shared_ptr<engine::Material>& PieceArt::EmblemMaterial()
 {
     static const std::shared_ptr<engine::Material> material = []
@@ -486,7 +499,8 @@ void PieceArt::Build(engine::SceneObject& root, PieceShape shape, int kind)
     const PieceKind& look = Theme::Kind(kind);
     engine::SceneObject& body = root.CreateChild("Body");
     body.GetTransform().SetLocalPosition({0, 0.45f, 0});
-    auto& bodyRenderer = body.AddComponent<engine::MeshRenderer>(Body(shape), BodyMaterial());
+    auto& bodyRenderer = body.AddComponent<engine::MeshRenderer>(
+        Body(shape), shape == PieceShape::Pudding ? SatinMaterial() : BodyMaterial());
     bodyRenderer.SetColor(Theme::KindColor(kind));
 
     engine::SceneObject& emblem = body.CreateChild("Emblem");

@@ -43,6 +43,8 @@ public:
     static const std::shared_ptr<engine::Mesh>& Body(PieceShape shape);
     static const std::shared_ptr<engine::Mesh>& EmblemMesh(Emblem emblem);
     static const std::shared_ptr<engine::Material>& BodyMaterial();
+    // A softer sheen for straight-sided bodies, on which the glossy highlight would run as one hard stripe.
+    static const std::shared_ptr<engine::Material>& SatinMaterial();
     static const std::shared_ptr<engine::Material>& EmblemMaterial();
 
     // A piece of one kind, about one unit tall with its feet at y = 0, facing -z (toward the camera), with its
