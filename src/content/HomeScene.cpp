@@ -35,7 +35,7 @@ engine::UiRect& RectOf(engine::Button& button)
 engine::SceneObject& MakePieceRow(engine::World& world)
 {
     // Wide enough that the whole row fits across the narrowest screens, 9:21 included.
-    MakeShowcase(world, 42, 0.6f);
+    MakeShowcase(world, 34, 0.5f);
 
     const int kinds[] = {8, 6, 2, 3, 9};
     engine::SceneObject* middle = nullptr;
