@@ -18,6 +18,8 @@ engine::SceneObject& Kit::MakeCanvas(const std::string& name, int sortOrder)
     root.AddComponent<engine::UiRect>();
     root.AddComponent<engine::Canvas>().SortOrder = sortOrder;
     root.AddComponent<engine::CanvasFit>();
+    // Screens wider than the reference keep its height instead of its width, so that nothing runs off them.
+    root.AddComponent<framework::WideScreenResize>();
     return root;
 }
 

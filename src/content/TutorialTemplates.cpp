@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RoundedRect.h"
 #include "engine/ui/UiRect.h"
+#include "framework/SafeAreaBounds.h"
 #include "puzzle/tutorial/FingerTutorial.h"
 
 namespace content
@@ -34,6 +35,8 @@ engine::SceneObject& BuildFingerTutorial(engine::SceneObject* parent)
     // Over the board, under the popups.
     canvas.SortOrder = 50;
     canvasObject.AddComponent<engine::CanvasFit>();
+    // Screens wider than the reference keep its height instead of its width, so that nothing runs off them.
+    canvasObject.AddComponent<framework::WideScreenResize>();
 
     // A pointing hand whose fingertip is the carrier's centre, over a soft ring where it touches; the carrier's
     // own image draws nothing.
