@@ -1,9 +1,12 @@
 #include "content/Showcase.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "content/Backdrop.h"
 #include "content/Theme.h"
+#include "engine/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -18,7 +21,12 @@ engine::SceneObject& MakeShowcase(engine::World& world, float fieldOfView, float
 {
     engine::SceneObject& cameraObject = world.CreateObject("Main Camera");
     auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.FieldOfView = fieldOfView;
+    // The field of view is the reference screen's; a narrower screen widens it so that the row still fits.
+    const float aspect = static_cast<float>(std::max(engine::Screen::Width(), 1)) /
+                         static_cast<float>(std::max(engine::Screen::Height(), 1));
+    constexpr float kReferenceAspect = 640.0f / 1136.0f;
+    const float half = std::tan(glm::radians(fieldOfView) / 2) * std::max(kReferenceAspect / aspect, 1.0f);
+    camera.FieldOfView = glm::degrees(2 * std::atan(half));
     camera.Background = engine::Rgb(Theme::SkyBottom);
     cameraObject.GetTransform().SetPosition({0, 5.5f, -19});
     cameraObject.GetTransform().LookAt({0, lookAtY, 0});

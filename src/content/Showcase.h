@@ -8,8 +8,8 @@
 namespace content
 {
 
-// `fieldOfView` in degrees (wider for screens that must fit the whole row at 9:21); the camera looks at the
-// slab's middle, `lookAtY` above it. Returns the camera's object.
+// `fieldOfView` in degrees on the reference screen, widened on narrower ones so that the whole row fits; the
+// camera looks at the slab's middle, `lookAtY` above it. Returns the camera's object.
 engine::SceneObject& MakeShowcase(engine::World& world, float fieldOfView, float lookAtY);
 
 } // namespace content
