@@ -91,17 +91,9 @@ void BuildCreativeScene(engine::Scene&)
 {
     engine::World& world = engine::World::I();
 
-    world.CreateObject("Parameter")
-        .AddComponent<puzzle::Parameter>(puzzle::Parameter::LoadData(engine::Resources::FindFile("tuning", {".json"})),
-                                         content::MakeTemplateReferences());
-
-    engine::SceneObject& cameraObject = MakeCameraRig(world);
-    engine::SceneObject& sun = world.CreateObject("Directional Light");
-    auto& light = sun.AddComponent<engine::Light>();
-    sun.GetTransform().SetLocalEulerAngles({50, 30, 0});
-
-    auto& input = world.CreateObject("InGameInputManager").AddComponent<puzzle::InGameInputManager>();
-    input.IsDontDestroy = false;
+    const StageBase base = MakeStageBase(world);
+    engine::SceneObject& cameraObject = *base.Camera;
+    engine::Light& light = *base.Sun;
 
     engine::SceneObject& canvas = Kit::MakeCanvas("Canvas", 0);
     // Back-most: a press that no control takes is a tap on the board.

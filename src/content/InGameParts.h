@@ -10,11 +10,17 @@ namespace engine
 {
 class Button;
 class Label;
+class Light;
 class ParticleEmitter;
 class SceneObject;
 class UiGroup;
 class World;
 } // namespace engine
+
+namespace puzzle
+{
+class InGameInputManager;
+}
 
 namespace content
 {
@@ -40,6 +46,16 @@ struct ItemBar
 
 // The main camera with its sky, the playing and start-effect virtual cameras and their controller.
 engine::SceneObject& MakeCameraRig(engine::World& world);
+
+// What every scene that plays a board starts with: the tuning asset, the camera rig, the sun and the touch
+// input.
+struct StageBase
+{
+    engine::SceneObject* Camera = nullptr;
+    engine::Light* Sun = nullptr;
+    puzzle::InGameInputManager* Input = nullptr;
+};
+StageBase MakeStageBase(engine::World& world);
 // The band at the top of the safe area: the level text and the header's buttons.
 Header MakeHeader(engine::SceneObject& safeArea);
 // The band at the bottom of the safe area: reset, undo and extra container, and the hidden skip.

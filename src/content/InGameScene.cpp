@@ -297,10 +297,8 @@ engine::SceneObject& MakeCameraRig(engine::World& world)
     return cameraObject;
 }
 
-void BuildInGameScene(engine::Scene&)
+StageBase MakeStageBase(engine::World& world)
 {
-    engine::World& world = engine::World::I();
-
     world.CreateObject("Parameter")
         .AddComponent<puzzle::Parameter>(puzzle::Parameter::LoadData(engine::Resources::FindFile("tuning", {".json"})),
                                          content::MakeTemplateReferences());
@@ -312,6 +310,16 @@ void BuildInGameScene(engine::Scene&)
 
     auto& input = world.CreateObject("InGameInputManager").AddComponent<puzzle::InGameInputManager>();
     input.IsDontDestroy = false;
+    return {&cameraObject, &light, &input};
+}
+
+void BuildInGameScene(engine::Scene&)
+{
+    engine::World& world = engine::World::I();
+
+    const StageBase base = MakeStageBase(world);
+    engine::SceneObject& cameraObject = *base.Camera;
+    engine::Light& light = *base.Sun;
 
     MakePopupLayer();
 
