@@ -95,15 +95,7 @@ void BuildCreativeScene(engine::Scene&)
     engine::SceneObject& cameraObject = *base.Camera;
     engine::Light& light = *base.Sun;
 
-    engine::SceneObject& canvas = Kit::MakeCanvas("Canvas", 0);
-    // Back-most: a press that no control takes is a tap on the board.
-    engine::UiRect& catcher = engine::UiRect::Create(canvas, "UIBase");
-    catcher.Stretch();
-    catcher.Object().AddComponent<engine::RoundedRect>().Color = {0, 0, 0, 0};
-    catcher.Object().AddComponent<framework::UIBase>().IsDontDestroy = false;
-
-    engine::UiRect& controls = engine::UiRect::Create(canvas, "Controls");
-    controls.Stretch();
+    engine::UiRect& controls = MakeStageCanvas();
     engine::UiRect& safeArea = Kit::MakeSafeArea(controls.Object());
     const Header header = MakeHeader(safeArea.Object());
     // The scene's header carries the level text only.

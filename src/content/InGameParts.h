@@ -14,6 +14,7 @@ class Light;
 class ParticleEmitter;
 class SceneObject;
 class UiGroup;
+class UiRect;
 class World;
 } // namespace engine
 
@@ -56,6 +57,9 @@ struct StageBase
     puzzle::InGameInputManager* Input = nullptr;
 };
 StageBase MakeStageBase(engine::World& world);
+// The board's screen canvas: at the back a catcher that turns a press no control takes into a tap on the
+// board, over it the stretched rectangle that the controls go in, which it returns.
+engine::UiRect& MakeStageCanvas();
 // The band at the top of the safe area: the level text and the header's buttons.
 Header MakeHeader(engine::SceneObject& safeArea);
 // The band at the bottom of the safe area: reset, undo and extra container, and the hidden skip.

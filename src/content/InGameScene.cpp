@@ -297,6 +297,20 @@ engine::SceneObject& MakeCameraRig(engine::World& world)
     return cameraObject;
 }
 
+engine::UiRect& MakeStageCanvas()
+{
+    engine::SceneObject& canvas = Kit::MakeCanvas("Canvas", 0);
+    // Back-most: a press that no control takes is a tap on the board.
+    engine::UiRect& catcher = engine::UiRect::Create(canvas, "UIBase");
+    catcher.Stretch();
+    catcher.Object().AddComponent<engine::RoundedRect>().Color = {0, 0, 0, 0};
+    catcher.Object().AddComponent<framework::UIBase>().IsDontDestroy = false;
+
+    engine::UiRect& controls = engine::UiRect::Create(canvas, "Controls");
+    controls.Stretch();
+    return controls;
+}
+
 StageBase MakeStageBase(engine::World& world)
 {
     world.CreateObject("Parameter")
@@ -323,15 +337,7 @@ void BuildInGameScene(engine::Scene&)
 
     MakePopupLayer();
 
-    engine::SceneObject& canvas = Kit::MakeCanvas("Canvas", 0);
-    // Back-most: a press that no control takes is a tap on the board.
-    engine::UiRect& catcher = engine::UiRect::Create(canvas, "UIBase");
-    catcher.Stretch();
-    catcher.Object().AddComponent<engine::RoundedRect>().Color = {0, 0, 0, 0};
-    catcher.Object().AddComponent<framework::UIBase>().IsDontDestroy = false;
-
-    engine::UiRect& controls = engine::UiRect::Create(canvas, "Controls");
-    controls.Stretch();
+    engine::UiRect& controls = MakeStageCanvas();
     auto& controlsGroup = controls.Object().AddComponent<engine::UiGroup>();
     engine::UiRect& safeArea = Kit::MakeSafeArea(controls.Object());
     const Header header = MakeHeader(safeArea.Object());
