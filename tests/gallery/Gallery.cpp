@@ -14,6 +14,7 @@
 #include "services/ParameterService.h"
 #include "services/PlayerService.h"
 #include "services/StageService.h"
+#include "support/MasterCache.h"
 
 namespace gallery
 {
@@ -181,24 +182,7 @@ void Session::SetBoard(int stage, const std::vector<std::vector<int>>& rows, boo
 
 void Session::SetParameter(std::string_view keyword, float number)
 {
-    auto& table = data::DBModel::I().Game.Parameter;
-    auto rows = std::make_shared<std::vector<data::game::ParameterDTO>>(table.Values());
-    bool found = false;
-    for (data::game::ParameterDTO& row : *rows)
-    {
-        if (row.Keyword == keyword)
-        {
-            row.Number = number;
-            found = true;
-        }
-    }
-    if (!found)
-    {
-        rows->push_back(
-            {.Id = static_cast<int>(rows->size()) + 1000, .Keyword = std::string(keyword), .Number = number});
-    }
-    table.Cache = rows;
-    services::ParameterService::I().Init();
+    testing_support::SetParameter(keyword, number);
 }
 
 platform::Image Session::Capture()

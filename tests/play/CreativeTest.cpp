@@ -26,6 +26,7 @@
 #include "engine/ui/Label.h"
 #include "framework/LKInput.h"
 #include "framework/MouseRecorder.h"
+#include "play/Boards.h"
 #include "puzzle/input/InGameInputManager.h"
 #include "puzzle/model/PieceContainerModel.h"
 #include "puzzle/model/TessaryModel.h"
@@ -42,7 +43,7 @@
 
 namespace
 {
-using Board = std::vector<std::vector<int>>;
+using play_tests::Board;
 
 class ToolScene : public ::testing::Test
 {
@@ -104,30 +105,12 @@ protected:
 class CreativeScene : public ToolScene
 {
 protected:
-    static puzzle::TessaryPresenter* Tessary()
-    {
-        return engine::World::I().FindObjectOfType<puzzle::TessaryPresenter>();
-    }
+    static puzzle::TessaryPresenter* Tessary() { return play_tests::Tessary(); }
     static tools::creative::CRScenePresenter* Presenter()
     {
         return engine::World::I().FindObjectOfType<tools::creative::CRScenePresenter>();
     }
-    static Board Read()
-    {
-        Board board;
-        for (const auto& container : Tessary()->Model()->PieceContainers)
-        {
-            std::vector<int>& kinds = board.emplace_back();
-            if (const puzzle::PieceCollection* pieces = container->ContainPieces())
-            {
-                for (const auto& piece : *pieces)
-                {
-                    kinds.push_back(piece->TypeId());
-                }
-            }
-        }
-        return board;
-    }
+    static Board Read() { return play_tests::ReadBoard(); }
     static int Capacity() { return Tessary()->Model()->PieceContainers.at(0)->MaxPieceCount(); }
     // Seats of each container: the extra one grows a seat per use.
     static std::vector<int> Seats()

@@ -20,6 +20,7 @@
 
 #include "engine/scene/World.h"
 #include "framework/managers/LKPopupManager.h"
+#include "play/Boards.h"
 #include "puzzle/model/TessaryModel.h"
 #include "puzzle/presenter/TessaryPresenter.h"
 #include "services/FingerTutorialService.h"
@@ -32,9 +33,6 @@
 
 namespace play_tests
 {
-
-// Piece kinds of each container, from the bottom up.
-using Board = std::vector<std::vector<int>>;
 
 class StageSceneTest : public ::testing::Test
 {
@@ -58,26 +56,8 @@ protected:
         _driver->Frames(30);
     }
 
-    static puzzle::TessaryPresenter* Tessary()
-    {
-        return engine::World::I().FindObjectOfType<puzzle::TessaryPresenter>();
-    }
-    static Board Read()
-    {
-        Board board;
-        for (const auto& container : Tessary()->Model()->PieceContainers)
-        {
-            std::vector<int>& kinds = board.emplace_back();
-            if (const puzzle::PieceCollection* pieces = container->ContainPieces())
-            {
-                for (const auto& piece : *pieces)
-                {
-                    kinds.push_back(piece->TypeId());
-                }
-            }
-        }
-        return board;
-    }
+    static puzzle::TessaryPresenter* Tessary() { return play_tests::Tessary(); }
+    static Board Read() { return ReadBoard(); }
     // The first move of a shortest list of single-piece moves that sorts the board, by the same-kind rule.
     static std::optional<std::pair<int, int>> NextMove(const Board& start, int capacity)
     {

@@ -18,6 +18,7 @@
 #include "framework/LKApplication.h"
 #include "platform/sdk/Services.h"
 #include "services/ParameterService.h"
+#include "support/MasterCache.h"
 #include "support/Step.h"
 
 namespace service_tests
@@ -71,27 +72,7 @@ public:
     }
 
     // Sets a parameter in the master cache, adding the row when the sheet lacks it, and serves the result.
-    static void SetParameter(std::string_view keyword, float number)
-    {
-        auto& table = data::DBModel::I().Game.Parameter;
-        auto rows = std::make_shared<std::vector<data::game::ParameterDTO>>(table.Values());
-        bool found = false;
-        for (data::game::ParameterDTO& row : *rows)
-        {
-            if (row.Keyword == keyword)
-            {
-                row.Number = number;
-                found = true;
-            }
-        }
-        if (!found)
-        {
-            rows->push_back(
-                {.Id = static_cast<int>(rows->size()) + 1000, .Keyword = std::string(keyword), .Number = number});
-        }
-        table.Cache = rows;
-        services::ParameterService::I().Init();
-    }
+    static void SetParameter(std::string_view keyword, float number) { testing_support::SetParameter(keyword, number); }
     static void RemoveParameter(std::string_view keyword)
     {
         auto& table = data::DBModel::I().Game.Parameter;
