@@ -320,7 +320,7 @@ StageBase MakeStageBase(engine::World& world)
     engine::SceneObject& cameraObject = MakeCameraRig(world);
     engine::SceneObject& sun = world.CreateObject("Directional Light");
     auto& light = sun.AddComponent<engine::Light>();
-    sun.GetTransform().SetLocalEulerAngles({50, 30, 0});
+    sun.GetTransform().SetLocalEulerAngles(Theme::SunAngles);
 
     auto& input = world.CreateObject("InGameInputManager").AddComponent<puzzle::InGameInputManager>();
     input.IsDontDestroy = false;

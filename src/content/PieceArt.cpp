@@ -511,6 +511,11 @@ void PieceArt::Build(engine::SceneObject& root, PieceShape shape, int kind)
     emblem.GetTransform().SetLocalEulerAngles({fit.EmblemTilt, 0, 0});
     auto& emblemRenderer = emblem.AddComponent<engine::MeshRenderer>(EmblemMesh(look.Mark), EmblemMaterial());
     emblemRenderer.SetColor(look.DarkMark ? glm::vec4(0.25f, 0.2f, 0.3f, 1) : glm::vec4(1));
+    if (!look.DarkMark)
+    {
+        // A white mark faces down the belly, away from the high sun; a little glow of its own keeps it white.
+        emblemRenderer.Overrides.Emission = glm::vec3(0.3f);
+    }
 
     engine::SceneObject& shadow = root.CreateChild("Shadow");
     shadow.GetTransform().SetLocalPosition({0, 0.01f, 0});

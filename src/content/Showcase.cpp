@@ -34,7 +34,7 @@ engine::SceneObject& MakeShowcase(engine::World& world, float fieldOfView, float
 
     engine::SceneObject& sun = world.CreateObject("Directional Light");
     sun.AddComponent<engine::Light>();
-    sun.GetTransform().SetLocalEulerAngles({50, 30, 0});
+    sun.GetTransform().SetLocalEulerAngles(Theme::SunAngles);
 
     engine::SceneObject& slab = world.CreateObject("Slab");
     auto slabMaterial = std::make_shared<engine::Material>();

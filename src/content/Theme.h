@@ -76,6 +76,10 @@ struct Theme
     static constexpr uint32_t SkinPurple = 0x4B3D9E;
     static constexpr uint32_t NightBlue = 0x1F2D4F;
 
+    // The sun over the board and the showcase, as Euler angles in degrees: high and to the left, so the
+    // pieces' highlight sits on their upper left shoulder, clear of the faces.
+    static constexpr glm::vec3 SunAngles{70, 45, 0};
+
     // Type sizes in canvas units of the 640-wide reference screen.
     static constexpr float TitleSize = 64;
     static constexpr float HeadingSize = 44;
