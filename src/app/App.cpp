@@ -53,7 +53,7 @@ bool App::Start(const platform::Options& options, std::string& error)
     settings.Width = options.Width;
     settings.Height = options.Height;
     settings.Headless = options.Headless;
-    settings.IconPath = (options.ShareDir / "assets" / "icon.png").string();
+    settings.IconPath = (options.ShareDir / "assets" / "icon.svg").string();
     _window = platform::Window::Open(settings, error);
     if (!_window)
     {

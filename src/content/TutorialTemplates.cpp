@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/InGameTemplates.h"
+#include "content/Kit.h"
 #include "content/Theme.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GreyOut.h"
@@ -13,9 +14,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RoundedRect.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
 #include "framework/SafeAreaBounds.h"
 #include "puzzle/tutorial/FingerTutorial.h"
+#include "puzzle/tutorial/TutorialView.h"
 
 namespace content
 {
@@ -56,6 +59,10 @@ engine::SceneObject& BuildFingerTutorial(engine::SceneObject* parent)
     // The fingertip sits at (38, 8) of the picture's 100 x 100.
     engine::Image& finger = MakeIcon(handRect.Object(), "hand", 120);
     finger.Object().GetComponent<engine::UiRect>()->Position = {120 * 0.12f, -120 * 0.42f};
+    // The hand points at the lane to touch, so it must let that touch through.
+    hand.RaycastTarget = false;
+    ring.RaycastTarget = false;
+    finger.RaycastTarget = false;
     handRect.Object().SetActive(false);
 
     engine::SceneObject& cameraObject = root.CreateChild("FocusCamera");
@@ -68,11 +75,73 @@ engine::SceneObject& BuildFingerTutorial(engine::SceneObject* parent)
     tutorial.SetParts({.Canvas = &canvas, .Hand = &hand, .Camera = &camera, .PostProcessVolume = &greyOut});
     return root;
 }
+// One container's hint while a piece is held: a green tick or a red cross badge over the lane's opening, or
+// the word "Full!" dropping in over it.
+engine::SceneObject& BuildTutorialIcon(engine::SceneObject* parent)
+{
+    engine::SceneObject& root =
+        parent ? parent->CreateChild("TutorialIcon") : engine::World::I().CreateObject("TutorialIcon");
+    auto& rect = root.AddComponent<engine::UiRect>();
+    rect.Pin(glm::vec2(0.5f), {76, 76});
+    auto& hint = root.AddComponent<puzzle::TutorialContainerInfomationIcon>();
+
+    engine::Image& icon = MakeIcon(root, "hint-yes", 64);
+    icon.RaycastTarget = false;
+    // Narrow enough for the narrowest lanes, so neighbours' notices never run into each other.
+    engine::UiRect& full = Kit::MakeLabel(root, "FullText", "Full!", Theme::SmallSize);
+    full.Pin(glm::vec2(0.5f), {76, 40});
+    Kit::LabelOf(full).AutoSize = true;
+    Kit::LabelOf(full).Wrap = false;
+    Kit::LabelOf(full).RaycastTarget = false;
+    hint.SetParts(engine::Sprite::Load("BuildIn/Sprites/Icons/hint-yes@128x128"),
+                  engine::Sprite::Load("BuildIn/Sprites/Icons/hint-no@128x128"), &icon, &Kit::LabelOf(full));
+    return root;
+}
 } // namespace
 
 void RegisterTutorialTemplates()
 {
     engine::Resources::RegisterTemplate(std::string(FingerTutorialPath), BuildFingerTutorial);
+    engine::Resources::RegisterTemplate(std::string(TutorialIconPath), BuildTutorialIcon);
+}
+
+puzzle::TutorialView& MakeTutorialView(engine::UiRect& safeArea)
+{
+    engine::UiRect& root = engine::UiRect::Create(safeArea.Object(), "TutorialView");
+    root.Stretch();
+    auto& view = root.Object().AddComponent<puzzle::TutorialView>();
+    // The messages only inform: touches pass through them to whatever is under them.
+    auto& group = root.Object().AddComponent<engine::UiGroup>();
+    group.BlocksInput = false;
+
+    // Both lie over the header band, above the top of any board, and let touches through to the header.
+    // 1: a cream box with dark words, for the short warnings.
+    engine::UiRect& box = Kit::MakePanel(root.Object(), "MessageContainer_v1_0_2", {600, 120});
+    box.Pin({0.5f, 1}, {600, 120}, {0, -18});
+    engine::UiRect& boxText = Kit::MakeLabel(box.Object(), "MessageText", "", Theme::BodySize, Theme::Ink);
+    boxText.Stretch(20, 12, 20, 12);
+    Kit::LabelOf(boxText).AutoSize = true;
+
+    // 2: a red ribbon with white words, gently pulsing, for the lasting lesson of the first stages.
+    engine::UiRect& banner = engine::UiRect::Create(root.Object(), "MessageContainer_v1_0_3");
+    banner.Pin({0.5f, 1}, {600, 124}, {0, -18});
+    auto& ribbon = banner.Object().AddComponent<engine::RoundedRect>();
+    ribbon.Radius = 34;
+    ribbon.Color = engine::Rgb(Theme::BannerRed);
+    ribbon.BorderWidth = 5;
+    ribbon.BorderColor = engine::Rgb(Theme::White);
+    engine::UiRect& bannerText = Kit::MakeLabel(banner.Object(), "MessageText", "", Theme::BodySize);
+    bannerText.Stretch(28, 14, 28, 14);
+    Kit::LabelOf(bannerText).AutoSize = true;
+
+    view.SetParts({.MessageTextV102 = &Kit::LabelOf(boxText),
+                   .MessageTextV103 = &Kit::LabelOf(bannerText),
+                   .MessageContainerV102 = &box,
+                   .MessageContainerV103 = &banner,
+                   .MessageCanvasGroup = &group,
+                   .SafeArea = &safeArea,
+                   .TutorialIcon = engine::Resources::FindTemplate(std::string(TutorialIconPath))});
+    return view;
 }
 
 puzzle::TemplateReferencesData MakeTemplateReferences()

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "platform/Image.h"
 
 namespace platform
 {
@@ -130,11 +132,7 @@ public:
         SDL_GL_SetSwapInterval(1);
         if (!settings.IconPath.empty())
         {
-            if (SDL_Surface* icon = IMG_Load(settings.IconPath.c_str()))
-            {
-                SDL_SetWindowIcon(_window, icon);
-                SDL_FreeSurface(icon);
-            }
+            SetIcon(settings.IconPath);
         }
         if (!_surface.Create(_width, _height))
         {
@@ -244,6 +242,25 @@ private:
         const int width = std::max(1, int(_width * scale));
         const int height = std::max(1, int(_height * scale));
         return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
+    }
+
+    // A picture the window manager can't take (or no file) leaves the default icon; it is not worth failing for.
+    void SetIcon(const std::string& path)
+    {
+        constexpr int kIconSize = 256;
+        std::string error;
+        const bool vector = std::filesystem::path(path).extension() == ".svg";
+        Image icon = vector ? Image::LoadSvg(path, kIconSize, kIconSize, error) : Image::Load(path, error);
+        if (icon.Empty())
+        {
+            return;
+        }
+        if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.Pixels.data(), icon.Width, icon.Height, 32,
+                                                                      icon.Width * 4, SDL_PIXELFORMAT_RGBA32))
+        {
+            SDL_SetWindowIcon(_window, surface);
+            SDL_FreeSurface(surface);
+        }
     }
 
     // Window points to surface pixels, through the letterbox.

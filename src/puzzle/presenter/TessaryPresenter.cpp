@@ -587,6 +587,11 @@ void TessaryPresenter::OnTouchPieceContainer(IPieceContainerModel* touched)
             }
         }
     }
+    else if (model.IconGuideForWrongMoveActiveFlag && tutorial)
+    {
+        // Put back where it came from: nothing is held, so the hints go; they stay armed for the next pick.
+        tutorial->UpdateCorrectIcons(nullptr, nullptr);
+    }
     std::vector<std::shared_ptr<PieceModel>> moved;
     std::shared_ptr<PieceModel> piece = model.PickingPiece;
     while (piece)

@@ -1,0 +1,148 @@
+// The stage's teaching overlay in the running game: the lasting lesson of the first stage, the warning after
+// a refused put, and the hint over every other lane while a piece is held after a wrong move.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/models/DBModel.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "play/StageSceneFixture.h"
+#include "puzzle/tutorial/TutorialView.h"
+#include "services/StageService.h"
+#include "services/WordService.h"
+
+namespace
+{
+using play_tests::Board;
+
+class TutorialOverlay : public play_tests::StageSceneTest
+{
+protected:
+    static bool Shows(const std::string& text)
+    {
+        for (engine::Label* label : engine::World::I().FindObjectsOfType<engine::Label>())
+        {
+            if (label->Object().ActiveInHierarchy() && label->PlainText() == text)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+    static std::string Word(std::string_view key) { return services::WordService::I().GetWord(key); }
+
+    void GoToStage(int stage)
+    {
+        data::DBModel::I().Player.PlayerInfo.Value()->CurrentStageNum = stage;
+        data::DBModel::I().Player.PlayerInfo.SaveAll();
+        services::StageService::I().ResetNowStage();
+        engine::World::I().LoadScene("InGame");
+        ASSERT_TRUE(
+            WaitFor([this] { return Tessary() && Tessary()->Model() && _driver->State()["board"].is_object(); }));
+        _driver->Frames(60);
+    }
+
+    // What each hint shows: "tick", "cross", "full" or "" when hidden.
+    static std::vector<std::string> Hints()
+    {
+        const auto yes = engine::Sprite::Load("BuildIn/Sprites/Icons/hint-yes@128x128").Source;
+        std::vector<std::string> shown;
+        for (puzzle::TutorialContainerInfomationIcon* icon :
+             engine::World::I().FindObjectsOfType<puzzle::TutorialContainerInfomationIcon>())
+        {
+            const engine::Image* image = icon->Object().GetComponentInChildren<engine::Image>();
+            const engine::Label* full = icon->Object().GetComponentInChildren<engine::Label>();
+            if (full && full->Object().ActiveSelf())
+            {
+                shown.push_back("full");
+            }
+            else if (image && image->Object().ActiveSelf())
+            {
+                shown.push_back(image->Source.Source == yes ? "tick" : "cross");
+            }
+            else
+            {
+                shown.push_back("");
+            }
+        }
+        return shown;
+    }
+};
+
+TEST_F(TutorialOverlay, TheFirstStageTeachesAndAWrongMoveLaterBringsTheWarningAndTheHints)
+{
+    Open();
+    EXPECT_TRUE(Shows(Word("tutorial_first")));
+
+    // Stage 3 has no finger tutorial and is among the stages whose wrong moves bring the hints.
+    GoToStage(3);
+    EXPECT_FALSE(Shows(Word("tutorial_first")));
+    const Board board = Read();
+    const int capacity = Tessary()->Model()->PieceContainers.at(0)->MaxPieceCount();
+    int from = -1;
+    int to = -1;
+    for (int a = 0; a < int(board.size()) && from < 0; ++a)
+    {
+        for (int b = 0; b < int(board.size()) && from < 0; ++b)
+        {
+            if (a != b && !board[a].empty() && !board[b].empty() && int(board[b].size()) < capacity &&
+                board[b].back() != board[a].back())
+            {
+                from = a;
+                to = b;
+            }
+        }
+    }
+    ASSERT_GE(from, 0) << "stage 3 offers no wrong move";
+
+    ASSERT_TRUE(_driver->TapContainer(from));
+    _driver->Frames(20);
+    ASSERT_TRUE(_driver->TapContainer(to));
+    _driver->Frames(20);
+    EXPECT_EQ(Read(), board) << "the wrong move was taken";
+    EXPECT_TRUE(Shows(Word("tutorial_warn_same_color")));
+
+    _driver->Frames(60);
+    ASSERT_TRUE(_driver->TapContainer(from));
+    _driver->Frames(20);
+    // One hint a container, the extra one's among them, hidden until it joins; so compare what shows.
+    std::multiset<std::string> expected{""};
+    for (size_t c = 0; c < board.size(); ++c)
+    {
+        if (int(c) == from)
+        {
+            expected.insert("");
+        }
+        else if (int(board[c].size()) >= capacity)
+        {
+            expected.insert("full");
+        }
+        else if (board[c].empty() || board[c].back() == board[from].back())
+        {
+            expected.insert("tick");
+        }
+        else
+        {
+            expected.insert("cross");
+        }
+    }
+    const std::vector<std::string> hints = Hints();
+    EXPECT_EQ(std::multiset<std::string>(hints.begin(), hints.end()), expected);
+    EXPECT_GT(expected.count("cross"), 0u);
+    Screenshot("hints");
+
+    // Put back where it came from, nothing is held and the hints go.
+    ASSERT_TRUE(_driver->TapContainer(from));
+    _driver->Frames(20);
+    for (const std::string& hint : Hints())
+    {
+        EXPECT_EQ(hint, "");
+    }
+    EXPECT_EQ(_driver->State()["errors"], 0) << _environment.AllErrors();
+}
+
+} // namespace
