@@ -2,6 +2,7 @@
 // a refused put, and the hint over every other lane while a piece is held after a wrong move.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,7 +11,10 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 #include "play/StageSceneFixture.h"
+#include "puzzle/model/TessaryModel.h"
 #include "puzzle/tutorial/TutorialView.h"
 #include "services/StageService.h"
 #include "services/WordService.h"
@@ -77,6 +81,25 @@ TEST_F(TutorialOverlay, TheFirstStageTeachesAndAWrongMoveLaterBringsTheWarningAn
 {
     Open();
     EXPECT_TRUE(Shows(Word("tutorial_first")));
+    // The hand points at the top piece of the first lane; a touch right on the hand picks that piece.
+    {
+        engine::UiSystem::Layout();
+        std::optional<glm::vec2> hand;
+        for (engine::UiRect* rect : engine::World::I().FindObjectsOfType<engine::UiRect>())
+        {
+            const engine::SceneObject* parent = rect->Object().Parent();
+            if (rect->Object().ActiveInHierarchy() && parent && parent->Name() == "Hand")
+            {
+                hand = rect->ScreenBounds().Center();
+            }
+        }
+        ASSERT_TRUE(hand) << "the first stage shows no hand";
+        _driver->TapAt(hand->x, hand->y);
+        _driver->Frames(10);
+        EXPECT_NE(Tessary()->Model()->PickingPiece, nullptr) << "the touch on the hand was lost";
+        _driver->TapAt(hand->x, hand->y);
+        _driver->Frames(30);
+    }
 
     // Stage 3 has no finger tutorial and is among the stages whose wrong moves bring the hints.
     GoToStage(3);
