@@ -96,6 +96,10 @@ engine::Button& Kit::MakeButton(engine::SceneObject& parent, const std::string& 
     auto& button = rect.Object().AddComponent<engine::Button>();
     button.Face = faceRect;
     button.TintTarget = faceShape;
+    // Switched off, a button pales rather than darkens, so it never reads as a second, darker kind of button.
+    button.DisabledTint = {0.9f, 0.9f, 0.9f, 1};
+    button.FadeTarget = rect.Object().AddComponent<engine::UiGroup>();
+    button.DisabledAlpha = 0.5f;
     return button;
 }
 

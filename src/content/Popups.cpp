@@ -149,7 +149,10 @@ void MakePanels(engine::SceneObject& layer, framework::LKPopupManager& manager)
     wallet.Pin({0, 1}, {200, 72}, {20, -24});
     auto& walletShape = wallet.Object().AddComponent<engine::RoundedRect>();
     walletShape.Radius = 36;
-    walletShape.Color = engine::Rgb(Theme::NightBlue, 0.55f);
+    // Solid, so that over the header's buttons it reads as a panel of its own.
+    walletShape.Color = engine::Rgb(Theme::NightBlue);
+    walletShape.BorderWidth = 4;
+    walletShape.BorderColor = engine::Rgb(Theme::White);
     engine::Image& coin = MakeIcon(wallet.Object(), "coin", 56);
     coin.Object().GetComponent<engine::UiRect>()->Pin({0, 0.5f}, {56, 56}, {8, 0});
     engine::UiRect& coins = Kit::MakeLabel(wallet.Object(), "coin", "0", Theme::BodySize);
@@ -164,7 +167,9 @@ void MakePanels(engine::SceneObject& layer, framework::LKPopupManager& manager)
     keys.Pin({0, 1}, {200, 72}, {236, -24});
     auto& keyShape = keys.Object().AddComponent<engine::RoundedRect>();
     keyShape.Radius = 36;
-    keyShape.Color = engine::Rgb(Theme::NightBlue, 0.55f);
+    keyShape.Color = engine::Rgb(Theme::NightBlue);
+    keyShape.BorderWidth = 4;
+    keyShape.BorderColor = engine::Rgb(Theme::White);
     auto& keyPanel = keys.Object().AddComponent<framework::KeyPanel>();
     for (int i = 0; i < 3; ++i)
     {

@@ -90,6 +90,10 @@ void Button::ApplyLook()
         const float off = std::max(_off, 0.0f);
         visual->Tint = lit + (DisabledTint - lit) * off;
     }
+    if (UiGroup* group = FadeTarget.Get())
+    {
+        group->Alpha = 1 + (DisabledAlpha - 1) * std::max(_off, 0.0f);
+    }
 }
 
 } // namespace engine

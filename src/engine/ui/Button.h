@@ -14,6 +14,7 @@
 namespace engine
 {
 
+class UiGroup;
 class Visual;
 
 class Button : public Component, public PressHandler, public ClickHandler
@@ -28,6 +29,9 @@ public:
     Ref<Visual> TintTarget;
     glm::vec4 PressedTint{0.9f, 0.9f, 0.9f, 1};
     glm::vec4 DisabledTint{0.62f, 0.62f, 0.62f, 0.8f};
+    // Faded as a whole, lip and caption too, for the disabled look; may be empty.
+    Ref<UiGroup> FadeTarget;
+    float DisabledAlpha = 0.5f;
 
     Observable<Unit> OnClick() const { return _clicks.AsObservable(); }
     // Interactable, enabled and on an object whose groups allow interaction.
