@@ -117,7 +117,7 @@ void BuildSkinScene(engine::Scene&)
     engine::UiRect& backdrop = engine::UiRect::Create(canvas, "Background");
     backdrop.Stretch();
     auto& background = backdrop.Object().AddComponent<engine::Image>();
-    background.Color = engine::Rgb(Theme::Cream);
+    background.Color = engine::Rgb(Theme::SkinPurple);
 
     engine::UiRect& safeArea = engine::UiRect::Create(canvas, "SafeArea");
     safeArea.Stretch();

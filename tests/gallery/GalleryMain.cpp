@@ -7,9 +7,11 @@
 // frames, come on the phone.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/Popups.h"
@@ -20,6 +22,7 @@
 #include "framework/Global.h"
 #include "framework/managers/LKPopupManager.h"
 #include "framework/popups/LogBarPopup.h"
+#include "gallery/AnimatedPng.h"
 #include "gallery/Gallery.h"
 #include "puzzle/model/TessaryModel.h"
 #include "puzzle/presenter/TessaryPresenter.h"
@@ -572,6 +575,96 @@ void StageClear(Session& s)
     s.Strip("strip-entry-clear");
 }
 
+// --- the README's pictures: half size, and a clip of play ---
+
+// A board of two racks of five lanes; three moves finish two lanes, each move carrying a pair.
+void ReadmeBoard(Session& s)
+{
+    s.Open();
+    NoRaceOffers();
+    Session::SetBoard(64, {{1, 1, 2, 2},
+                           {2, 2, 1, 1},
+                           {3, 3, 3, 4},
+                           {4, 4, 4, 3},
+                           {5, 5, 6, 6},
+                           {6, 6, 5, 5},
+                           {7, 7, 7, 8},
+                           {8, 8, 8, 7},
+                           {},
+                           {}});
+    s.GoToStage(64);
+}
+
+void ReadmePlay(Session& s)
+{
+    ReadmeBoard(s);
+    std::vector<platform::Image> frames;
+    // A frame of the clip every third frame of the game: 20 a second.
+    auto roll = [&](int count)
+    {
+        for (int i = 0; i < count; i += 3)
+        {
+            s.Frames(3);
+            frames.push_back(gallery::ScaleDown(s.Capture(), 2));
+        }
+    };
+    roll(24);
+    for (const auto& [from, to] : {std::pair{1, 8}, std::pair{0, 1}, std::pair{8, 0}, std::pair{7, 9}})
+    {
+        s.TapContainer(from);
+        roll(18);
+        s.TapContainer(to);
+        roll(42);
+    }
+    roll(30);
+    const std::filesystem::path path = s.PathOf("readme-play");
+    std::string error;
+    if (!gallery::SaveAnimatedPng(path, frames, 50, error))
+    {
+        throw Unreached(error);
+    }
+}
+
+void ReadmeStill(Session& s, const std::string& name)
+{
+    Session::Save(gallery::ScaleDown(s.Capture(), 2), s.PathOf(name));
+}
+
+void ReadmeShots(Session& s)
+{
+    ReadmeBoard(s);
+    s.TapContainer(1);
+    s.Frames(30);
+    ReadmeStill(s, "readme-board");
+}
+
+void ReadmeClear(Session& s)
+{
+    s.Open();
+    NoRaceOffers();
+    Session::SetBoard(12, {{1, 1, 1, 1}, {2, 2, 2, 2}, {3, 3, 3}, {3}, {4, 4, 4, 4}, {5, 5, 5, 5}, {6, 6, 6, 6}});
+    s.GoToStage(12);
+    s.TapContainer(3);
+    s.Frames(30);
+    s.TapContainer(2);
+    s.WaitFor([] { return Find<scenes::ClearPopup>() != nullptr; }, "the clear popup");
+    s.Frames(150);
+    ReadmeStill(s, "readme-clear");
+}
+
+void ReadmeSkins(Session& s)
+{
+    s.Open();
+    services::SkinService& skins = services::SkinService::I();
+    skins.CreatePlayerSkin(3, true);
+    skins.CreatePlayerSkin(5, false);
+    s.GoToStage(12);
+    s.Tap("skinBtn");
+    s.WaitFor([] { return Find<scenes::SkinPresenter>() != nullptr; }, "the skin screen");
+    s.Frames(60);
+    ReadmeStill(s, "readme-skins");
+}
+
 struct ShotEntry
 {
     std::string Name;
@@ -610,6 +703,10 @@ const std::vector<ShotEntry>& Shots()
         {"reveal", false, Reveal},
         {"stage-clear", false, StageClear},
         {"colour-check", false, ColourCheck},
+        {"readme-play", false, ReadmePlay},
+        {"readme-shots", false, ReadmeShots},
+        {"readme-clear", false, ReadmeClear},
+        {"readme-skins", false, ReadmeSkins},
         // The tools' screens (the debug menu's pages and the tool scenes) join here, one entry each.
     };
     return shots;
