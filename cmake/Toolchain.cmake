@@ -1,6 +1,12 @@
 # Compiler settings shared by every target of the project.
 add_library(tessary_options INTERFACE)
 target_compile_options(tessary_options INTERFACE -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# Without assertions GCC 12 inlines deeper into std::string and reports bounds it cannot prove (false
+# "array-bounds", "restrict" and "stringop-overflow" findings inside <string>); the release build drops those three.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(tessary_options INTERFACE
+        $<$<CONFIG:Release>:-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow>)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <chrono>
+
 #include "engine/Input.h"
 #include "engine/async/Stream.h"
 #include "engine/async/Task.h"
@@ -11,9 +13,19 @@
 
 namespace engine
 {
+namespace
+{
+Engine::FrameSplit lastSplit;
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+} // namespace
 
 void Engine::Frame(float seconds, const std::vector<platform::Event>& events, bool draw)
 {
+    const auto start = std::chrono::steady_clock::now();
     Time::Advance(seconds);
     World& world = World::I();
 
@@ -49,10 +61,19 @@ void Engine::Frame(float seconds, const std::vector<platform::Event>& events, bo
     Streams::TickEndOfFrame();
     world.DestroyPending();
     world.PerformSceneLoads();
+    lastSplit.UpdateMs = MillisecondsSince(start);
+    lastSplit.DrawMs = 0;
     if (draw)
     {
+        const auto drawStart = std::chrono::steady_clock::now();
         Draw();
+        lastSplit.DrawMs = MillisecondsSince(drawStart);
     }
+}
+
+Engine::FrameSplit Engine::LastFrameSplit()
+{
+    return lastSplit;
 }
 
 void Engine::Draw()

@@ -19,6 +19,15 @@ public:
     static void Draw();
     // Destroys every scene, routine and tween; nothing runs after it.
     static void Shutdown();
+
+    // Where the last Frame's time went, in milliseconds of the steady clock: everything before drawing, and
+    // the drawing calls (the rasteriser may finish them later, when the window presents).
+    struct FrameSplit
+    {
+        double UpdateMs = 0;
+        double DrawMs = 0;
+    };
+    static FrameSplit LastFrameSplit();
 };
 
 } // namespace engine

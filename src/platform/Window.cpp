@@ -143,7 +143,10 @@ public:
         return true;
     }
 
-    bool Minimised() const override { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0; }
+    bool Minimised() const override
+    {
+        return (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    }
 
     void PollEvents(std::vector<Event>& events) override
     {

@@ -45,7 +45,7 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     bool Headless() const { return _headless; }
-    // Whether the window is minimised; a minimised window is not drawn.
+    // Whether the window is minimised or hidden; such a window is not drawn.
     virtual bool Minimised() const = 0;
 
     // Appends what happened since the last call.

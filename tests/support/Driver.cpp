@@ -1,5 +1,6 @@
 #include "support/Driver.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -98,7 +99,12 @@ Driver::~Driver()
 
 void Driver::Frame(const std::vector<platform::Event>& events)
 {
-    _app.Frame(FrameSeconds, events, false);
+    const auto start = std::chrono::steady_clock::now();
+    _app.Frame(FrameSeconds, events, _draw);
+    if (_observer)
+    {
+        _observer(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
 }
 
 void Driver::Frames(int count)
@@ -113,6 +119,17 @@ void Driver::TapAt(float x, float y)
 {
     Frame({{.Type = platform::EventType::PointerMove, .X = x, .Y = y},
            {.Type = platform::EventType::PointerDown, .X = x, .Y = y}});
+    Frame({{.Type = platform::EventType::PointerUp, .X = x, .Y = y}});
+}
+
+void Driver::Press(float x, float y)
+{
+    Frame({{.Type = platform::EventType::PointerMove, .X = x, .Y = y},
+           {.Type = platform::EventType::PointerDown, .X = x, .Y = y}});
+}
+
+void Driver::Release(float x, float y)
+{
     Frame({{.Type = platform::EventType::PointerUp, .X = x, .Y = y}});
 }
 

@@ -3,6 +3,7 @@
 // for scripts with one command a line and one line of JSON for each answer.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,12 +37,22 @@ public:
     // has no such container.
     bool TapContainer(int index);
     void Drag(float x0, float y0, float x1, float y1);
+    // One frame each: the pointer goes down, or up, at (x, y).
+    void Press(float x, float y);
+    void Release(float x, float y);
     void Key(const std::string& name);
     void Type(const std::string& text);
     void Send(platform::EventType type);
     bool Screenshot(const std::string& path, std::string& error);
     nlohmann::json State();
     bool QuitRequested() const { return _app.QuitRequested(); }
+
+    // With drawing on, every frame draws and presents as the window's loop does (benchmarks); off by default,
+    // where only screenshots draw.
+    void SetDrawing(bool draw) { _draw = draw; }
+    // Called after every frame with its wall-clock length in milliseconds, presenting included.
+    void ObserveFrames(std::function<void(double)> observer) { _observer = std::move(observer); }
+    app::App& Game() { return _app; }
 
     static constexpr float FrameSeconds = 1.0f / 60.0f;
 
@@ -60,6 +71,8 @@ private:
 
     app::App _app;
     bool _started = false;
+    bool _draw = false;
+    std::function<void(double)> _observer;
     std::string _error;
 };
 
