@@ -22,6 +22,8 @@ namespace
 {
 // Far below the board and past the main camera's far plane, so neither sees the other.
 constexpr glm::vec3 kStudio{0, -5000, 0};
+// A layer of the studio's own: each of its cameras draws its one piece, not the whole scene.
+constexpr int kStudioLayer = 11;
 constexpr float kSpacing = 20;
 constexpr int kPicturePixels = 256;
 
@@ -41,6 +43,15 @@ public:
         engine::World::I().Destroy(Object());
     }
 };
+
+void SetLayerInChildren(engine::SceneObject& object, int layer)
+{
+    object.SetLayer(layer);
+    for (engine::Transform* child : object.GetTransform().Children())
+    {
+        SetLayerInChildren(child->Object(), layer);
+    }
+}
 
 std::string PicturePath(const std::string& name)
 {
@@ -91,7 +102,10 @@ void MakeSkinPictureStudio()
         PiecePreview preview = MakePiecePreview(studio, skin.SkinId, kind);
         preview.Root->GetTransform().SetLocalPosition({kSpacing * static_cast<float>(i), 0, 0});
         std::shared_ptr<engine::RenderTexture> target = engine::RenderTexture::Create(kPicturePixels, kPicturePixels);
-        preview.Camera->GetComponent<engine::Camera>()->Target = target;
+        engine::Camera& camera = *preview.Camera->GetComponent<engine::Camera>();
+        camera.Target = target;
+        camera.CullingMask = 1u << kStudioLayer;
+        SetLayerInChildren(*preview.Root, kStudioLayer);
         for (const std::string* name : {&skin.ListThumbName, &skin.GiftImageName, &skin.SideButtonImageName})
         {
             if (!name->empty())
