@@ -10,8 +10,11 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
-    set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE})
+    # Without this sloppiness ccache turns away every unit built on a precompiled header, which is nearly all
+    # of them; the header itself is still hashed with each unit. No source uses __DATE__ or __TIME__.
+    set(launcher ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
+    set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
 endif()
 
 # mold links the test binary several times faster than ld, which matters on every edit-build-test turn.
