@@ -60,10 +60,12 @@ void Engine::Frame(float seconds, const std::vector<platform::Event>& events, bo
     world.CallEndOfFrame();
     Streams::TickEndOfFrame();
     world.DestroyPending();
-    world.PerformSceneLoads();
+    // A frame that changes scenes keeps the last picture: the new scene is first drawn after a frame of its
+    // own has started, moved and placed everything, so no half-built picture shows between scenes.
+    const bool changedScenes = world.PerformSceneLoads();
     lastSplit.UpdateMs = MillisecondsSince(start);
     lastSplit.DrawMs = 0;
-    if (draw)
+    if (draw && !changedScenes)
     {
         const auto drawStart = std::chrono::steady_clock::now();
         Draw();

@@ -11,6 +11,7 @@
 #include "data/models/DBModel.h"
 #include "engine/async/MessageBroker.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "framework/Global.h"
@@ -283,3 +284,43 @@ TEST_F(InGameScene, AClearThatFillsTheGiftBarUnlocksTheSkinAndOffersTheClaim)
 }
 
 } // namespace
+
+namespace
+{
+// Share of the pixels of the middle of the picture, where every board sits, that are not sky.
+double BoardShare(const std::vector<uint8_t>& pixels, int width, int height)
+{
+    long board = 0;
+    long all = 0;
+    for (int y = height * 35 / 100; y < height * 65 / 100; ++y)
+    {
+        for (int x = width * 35 / 100; x < width * 65 / 100; ++x)
+        {
+            const uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+            board += p[2] < p[0] + 40 ? 1 : 0;
+            ++all;
+        }
+    }
+    return double(board) / double(all);
+}
+} // namespace
+
+// From Next to the next stage every picture on screen holds a board: the old one until the new one is whole.
+TEST_F(InGameScene, NoPictureBetweenStagesLacksABoard)
+{
+    Open();
+    Solve();
+    ASSERT_TRUE(WaitForClearPopup());
+    _driver->Frames(120);
+    _driver->SetDrawing(true);
+    const std::string next =
+        ClearPopupShown()->ShouldShowClaimButton() ? "NextButtonWithClaim" : "NextButtonWithoutClaim";
+    ASSERT_EQ(_driver->Execute("tap " + next)["ok"], true);
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        _driver->Frames(1);
+        const double share = BoardShare(engine::RenderSystem::ReadPixels(), 640, 1136);
+        EXPECT_GT(share, 0.3) << "frame " << frame << " after Next shows no board";
+    }
+    EXPECT_EQ(services::PlayerService::I().CurrentStageNum(), 2);
+}

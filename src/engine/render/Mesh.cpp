@@ -6,6 +6,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/RenderSystem.h"
+
 namespace engine
 {
 namespace
@@ -259,8 +261,14 @@ void Mesh::RecalculateNormals(float smoothingAngle)
 
 void Mesh::Bind()
 {
+    if (_vertexArray && _generation != RenderSystem::ContextGeneration())
+    {
+        _vertexArray = _vertexBuffer = _indexBuffer = 0;
+        _uploaded = false;
+    }
     if (!_vertexArray)
     {
+        _generation = RenderSystem::ContextGeneration();
         glGenVertexArrays(1, &_vertexArray);
         glGenBuffers(1, &_vertexBuffer);
         glGenBuffers(1, &_indexBuffer);
@@ -304,13 +312,13 @@ void Mesh::Bind()
 
 void Mesh::ReleaseGpu()
 {
-    if (_vertexArray)
+    if (_vertexArray && _generation == RenderSystem::ContextGeneration())
     {
         glDeleteVertexArrays(1, &_vertexArray);
         glDeleteBuffers(1, &_vertexBuffer);
         glDeleteBuffers(1, &_indexBuffer);
-        _vertexArray = _vertexBuffer = _indexBuffer = 0;
     }
+    _vertexArray = _vertexBuffer = _indexBuffer = 0;
     _uploaded = false;
 }
 

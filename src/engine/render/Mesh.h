@@ -56,6 +56,9 @@ private:
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
+    // The drawing context the GPU copy was made in (RenderSystem::ContextGeneration); another context's names
+    // mean nothing here, so the copy is made again.
+    unsigned _generation = 0;
     bool _uploaded = false;
     glm::vec3 _boundsMin{0};
     glm::vec3 _boundsMax{0};

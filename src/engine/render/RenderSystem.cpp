@@ -828,9 +828,20 @@ void FinishGreyOut()
 
 } // namespace
 
+namespace
+{
+unsigned contextGeneration = 0;
+}
+
+unsigned RenderSystem::ContextGeneration()
+{
+    return contextGeneration;
+}
+
 bool RenderSystem::Initialise(int width, int height, unsigned frameBuffer, std::string& error)
 {
     Shutdown();
+    ++contextGeneration;
     state.Width = std::max(width, 1);
     state.Height = std::max(height, 1);
     state.Target = frameBuffer;

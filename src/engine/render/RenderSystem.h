@@ -22,6 +22,8 @@ class RenderSystem
 public:
     // Needs a current OpenGL ES 3 context; `target` is the frame buffer of the final picture.
     static bool Initialise(int width, int height, unsigned target, std::string& error);
+    // Counts the contexts drawn in so far; GPU copies made under an earlier one are made again.
+    static unsigned ContextGeneration();
     // The 3D pass: every camera of the loaded scenes, in depth order.
     static void DrawScene();
     // The UI over it, then the frame is complete in the target.

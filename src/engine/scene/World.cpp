@@ -423,15 +423,17 @@ void World::BuildScene(const std::string& name, const SceneBuilder& builder)
     _sceneLoaded.emit(scene);
 }
 
-void World::PerformSceneLoads()
+bool World::PerformSceneLoads()
 {
     std::vector<std::string> unloads = std::move(_pendingUnloads);
     _pendingUnloads.clear();
+    bool changed = false;
     for (const std::string& name : unloads)
     {
         if (Scene* scene = FindScene(name))
         {
             UnloadNow(*scene);
+            changed = true;
         }
     }
 
@@ -456,7 +458,9 @@ void World::PerformSceneLoads()
         }
         BuildScene(load->Name, builder->second);
         load->Done = true;
+        changed = true;
     }
+    return changed;
 }
 
 void World::Shutdown()

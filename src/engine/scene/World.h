@@ -124,7 +124,8 @@ public:
     void CallFrame();
     void CallEndOfFrame();
     void DestroyPending();
-    void PerformSceneLoads();
+    // Whether a scene was built or unloaded.
+    bool PerformSceneLoads();
     void CallApplicationPause(bool paused);
     void CallApplicationFocus(bool focused);
 

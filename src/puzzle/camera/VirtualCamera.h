@@ -58,6 +58,8 @@ class CameraBrain : public engine::Component
 public:
     // The live virtual camera of the highest priority, or null.
     static VirtualCamera* ActiveVirtualCamera();
+    // Also before the first frame, so that a scene's first picture is taken from where it plays.
+    void OnStarted() override { ApplyNow(); }
     void OnEndOfFrame() override;
     // Applies the active virtual camera now (after a hand-over, before the frame ends).
     void ApplyNow();
