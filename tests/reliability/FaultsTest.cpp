@@ -138,7 +138,8 @@ private:
 enum class Disk
 {
     Free,
-    Full,
+    Full,       // not a byte left
+    NearlyFull, // a few blocks left: the start goes through, the storing does not
     ReadOnly,
 };
 
@@ -188,16 +189,22 @@ bool Confine(const std::filesystem::path& folder, Disk disk)
             return false;
         }
         std::filesystem::copy(copy, folder, std::filesystem::copy_options::recursive);
-        std::ofstream filler(folder / "filler", std::ios::binary);
-        const std::string block(4096, '\0');
-        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())))
         {
-            filler.flush();
+            std::ofstream filler(folder / "filler", std::ios::binary);
+            const std::string block(4096, '\0');
+            while (filler.write(block.data(), static_cast<std::streamsize>(block.size())))
+            {
+                filler.flush();
+            }
+        }
+        if (disk == Disk::NearlyFull)
+        {
+            std::filesystem::resize_file(folder / "filler", std::filesystem::file_size(folder / "filler") - 16 * 1024);
         }
         std::filesystem::remove_all(copy);
         return true;
     }
-    // No file may grow by a byte.
+    // No file may grow by a byte (without a mount of its own, a nearly full disk is a full one).
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{.rlim_cur = 1, .rlim_max = 1};
     return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
@@ -213,7 +220,7 @@ int Play(const std::filesystem::path& folder, const std::vector<std::string>& ar
         reliability::Tell(pipe, "not started " + driver.Error());
         return 2;
     }
-    for (int frames = 0; frames < 3600; frames += 10)
+    for (int frames = 0; frames < 20000; frames += 10)
     {
         const nlohmann::json state = driver.State();
         if (reliability::BoardWaits(state))
@@ -237,6 +244,8 @@ int Play(const std::filesystem::path& folder, const std::vector<std::string>& ar
             return 0;
         }
         driver.Frames(10);
+        // A download runs on the real clock, the frames on the virtual one.
+        ::usleep(1000);
     }
     reliability::Tell(pipe, "stuck " + driver.State().dump());
     return 3;
@@ -260,6 +269,14 @@ reliability::ChildOutcome Start(const std::filesystem::path& folder, const std::
             const int code = Play(folder, arguments, playOneStage, pipe);
             const reliability::Save save = reliability::ReadSave(folder);
             reliability::Tell(pipe, "save " + save.Integrity + " " + std::to_string(save.Stage));
+            // What a tmpfs of this process held goes with it: a copy beside the folder, for the next start.
+            if (disk == Disk::Full || disk == Disk::NearlyFull)
+            {
+                const std::filesystem::path after = folder.string() + ".after";
+                std::filesystem::remove_all(after);
+                std::filesystem::copy(folder, after, std::filesystem::copy_options::recursive);
+                std::filesystem::remove(after / "filler");
+            }
             return code;
         });
 }
@@ -391,35 +408,61 @@ TEST_F(Faults, ASaveThatCannotBeOpenedStopsTheBootOnItsPopupAndKeepsEveryByte)
     }
 }
 
-TEST_F(Faults, AFullOrReadOnlyDiskKeepsTheProgressStoredBefore)
+TEST_F(Faults, AFullOrReadOnlyDiskIsSaidAndKeepsWhatWasStored)
 {
     struct Case
     {
         std::string Name;
         Disk Confined;
+        bool Played;      // on a save that stands on stage 2, else on a first start
+        bool StartsAtAll; // the folder can be claimed, so the game gets as far as a board or a popup
     };
-    for (const Case& fault : {Case{"full", Disk::Full}, Case{"read-only", Disk::ReadOnly}})
+    const std::vector<Case> cases = {
+        {"full, on a save", Disk::Full, true, false},
+        {"nearly full, on a save", Disk::NearlyFull, true, true},
+        {"read-only, on a save", Disk::ReadOnly, true, false},
+        {"full, on a first start", Disk::Full, false, false},
+        {"nearly full, on a first start", Disk::NearlyFull, false, true},
+    };
+    const bool mounts = ::geteuid() == 0;
+    for (const Case& fault : cases)
     {
+        if (fault.Confined == Disk::NearlyFull && !mounts)
+        {
+            continue;
+        }
         SCOPED_TRACE(fault.Name);
-        const std::filesystem::path folder = Played("disk-" + fault.Name);
+        const std::string name = "disk-" + std::to_string(&fault - cases.data());
+        const std::filesystem::path folder = fault.Played ? Played(name) : _root / name;
         const reliability::ChildOutcome outcome = Start(folder, {}, fault.Confined, true);
         ASSERT_NE(outcome.Exit, 5) << "the disk could not be confined";
         EXPECT_EQ(outcome.Signal, 0);
-        EXPECT_TRUE(!outcome.Told("board").empty() || !outcome.Told("popup").empty())
-            << ::testing::PrintToString(outcome.Lines);
-        // As the confined disk held it when the game had shut down.
-        EXPECT_EQ(outcome.Told("save"), "ok 2");
-        // Free again, the game goes on from there.
-        EXPECT_EQ(Start(folder, {}).Told("board"), "2");
+        if (fault.StartsAtAll)
+        {
+            EXPECT_TRUE(!outcome.Told("board").empty() || !outcome.Told("popup").empty())
+                << ::testing::PrintToString(outcome.Lines);
+        }
+        else
+        {
+            // One line that says why: the folder, and the system's reason.
+            EXPECT_NE(outcome.Told("not").find("is not writable: "), std::string::npos)
+                << ::testing::PrintToString(outcome.Lines);
+        }
+        // As the confined disk held it when the game had shut down: sound, and no progress lost.
+        const std::string save = outcome.Told("save");
+        if (fault.Played)
+        {
+            EXPECT_TRUE(save == "ok 2" || save == "ok 3") << save;
+        }
+        else
+        {
+            EXPECT_TRUE(save == "no save 0" || save.starts_with("ok ")) << save;
+        }
+        // With room again, the game goes on from what was stored.
+        const std::filesystem::path after = folder.string() + ".after";
+        const std::string board = Start(std::filesystem::exists(after) ? after : folder, {}).Told("board");
+        EXPECT_EQ(board, fault.Played ? (save == "ok 3" ? "3" : "2") : "1");
     }
-
-    // A first start on a full disk cannot store the masters: it says so, and the next start with room does.
-    const std::filesystem::path fresh = _root / "disk-first";
-    std::filesystem::create_directories(fresh);
-    const reliability::ChildOutcome full = Start(fresh, {}, Disk::Full);
-    EXPECT_EQ(full.Signal, 0);
-    EXPECT_FALSE(full.Told("popup").empty()) << ::testing::PrintToString(full.Lines);
-    EXPECT_EQ(Start(fresh, {}).Told("board"), "1");
 }
 
 } // namespace

@@ -76,10 +76,18 @@ struct Death
     int frames = 0;
     // The download runs on the real clock while the frames run on the virtual one: a little real time
     // between frames, so that it can arrive.
+    // An offer between stages (a race, a bonus stage) is answered as a player who wants the board would.
     for (; frames < 30000 && !reliability::BoardWaits(driver.State()); frames += 5)
     {
         driver.Frames(5);
         ::usleep(500);
+        if (frames % 120 == 115 && !driver.State()["popups"].empty())
+        {
+            if (const std::string way = reliability::WayBackControl(driver); !way.empty())
+            {
+                driver.Execute("tap " + way);
+            }
+        }
     }
     if (!reliability::BoardWaits(driver.State()))
     {

@@ -59,6 +59,8 @@ public:
     // One event of a random kind, then zero to three frames.
     ::testing::AssertionResult Event()
     {
+        // Whatever is tapped while a list of the debug menu is open may be one of its rows.
+        _debugTouched = _debugTouched || reliability::DebugListOpen();
         const int kind = Draw(100);
         if (kind < 30)
         {
@@ -136,6 +138,7 @@ public:
             }
         }
         _driver->Frames(Draw(4));
+        _debugTouched = _debugTouched || reliability::DebugListOpen();
         Summarise();
         return StageMovedFairly();
     }
