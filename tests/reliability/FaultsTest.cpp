@@ -220,7 +220,9 @@ int Play(const std::filesystem::path& folder, const std::vector<std::string>& ar
         reliability::Tell(pipe, "not started " + driver.Error());
         return 2;
     }
-    for (int frames = 0; frames < 20000; frames += 10)
+    // A server that never answers is given up after three timeouts of thirty seconds each.
+    const bool patient = std::getenv("TESSARY_SLOW") != nullptr;
+    for (int frames = 0; frames < (patient ? 200000 : 20000); frames += 10)
     {
         const nlohmann::json state = driver.State();
         if (reliability::BoardWaits(state))
@@ -245,7 +247,7 @@ int Play(const std::filesystem::path& folder, const std::vector<std::string>& ar
         }
         driver.Frames(10);
         // A download runs on the real clock, the frames on the virtual one.
-        ::usleep(1000);
+        ::usleep(patient ? 5000 : 1000);
     }
     reliability::Tell(pipe, "stuck " + driver.State().dump());
     return 3;

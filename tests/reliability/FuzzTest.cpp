@@ -4,8 +4,8 @@
 // for the master document cells, rows and tables changed as values); the readers may refuse it, but
 // never crash, hang or reach out of range (the sanitiser build watches for that).
 //
-// The short form runs a few inputs each; TESSARY_SEED and TESSARY_RUNS give the long form, and a failing
-// input is replayed by its seed and run number.
+// The short form runs a few inputs each; TESSARY_SEED and TESSARY_RUNS (or TESSARY_SECONDS, a budget of real
+// time) give the long form, and a failing input is replayed by its seed and run number as TESSARY_RUNS.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -198,8 +198,10 @@ TEST(Fuzz, ADamagedMasterDocumentIsRefusedOrPlayedFromDownloadToTheStageStart)
     const auto root = std::filesystem::temp_directory_path() / ("tessary-fuzz-master-" + std::to_string(::getpid()));
     engine::Log::SetEcho(false);
     long boards = 0;
-    for (long run = 1; run <= soak.Count; ++run)
+    long runs = 0;
+    for (; soak.Goes(runs); ++runs)
     {
+        const long run = runs + 1;
         SCOPED_TRACE("run " + std::to_string(run) + " of " + soak.Replay());
         if (mutator.Draw(4) == 0)
         {
@@ -239,7 +241,7 @@ TEST(Fuzz, ADamagedMasterDocumentIsRefusedOrPlayedFromDownloadToTheStageStart)
             }
         }
     }
-    std::printf("%ld documents, %ld reached a board\n", soak.Count, boards);
+    std::printf("%ld documents, %ld reached a board\n", runs, boards);
     std::filesystem::remove_all(root);
 }
 
@@ -263,8 +265,10 @@ TEST(Fuzz, ADamagedRecordingIsRefusedOrReplayedWithinItsRecords)
     const std::filesystem::path file = folder / "records.json";
     const std::filesystem::path config = folder / "config.json";
     engine::Log::SetEcho(false);
-    for (long run = 1; run <= soak.Count; ++run)
+    long runs = 0;
+    for (; soak.Goes(runs); ++runs)
     {
+        const long run = runs + 1;
         SCOPED_TRACE("run " + std::to_string(run) + " of " + soak.Replay());
         const std::string text = mutator.Bytes(good);
         std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
@@ -288,6 +292,7 @@ TEST(Fuzz, ADamagedRecordingIsRefusedOrReplayedWithinItsRecords)
         std::ofstream(config, std::ios::binary | std::ios::trunc) << configText;
         tools::creative::UserMouseRecorderConfigData::Load(config);
     }
+    std::printf("%ld recordings\n", runs);
     std::filesystem::remove_all(folder);
 }
 
@@ -302,8 +307,10 @@ TEST(Fuzz, DamagedMarkupReadsAsRunsThatTogetherHoldItsText)
     };
     Mutator mutator(soak.Seed, {"<", ">", "</", "<size=", "</size>", "<color=", "</color>", "#", "=", "-1", "1e38",
                                 "\xF0\x9F", "\xE3\x81", "\xC0\x80", "\xFF", "nan"});
-    for (long run = 1; run <= soak.Count; ++run)
+    long runs = 0;
+    for (; soak.Goes(runs); ++runs)
     {
+        const long run = runs + 1;
         const std::string text = mutator.Bytes(goods[static_cast<size_t>(mutator.Draw(int(goods.size())))]);
         const std::vector<engine::TextRun> runs = engine::ParseRichText(text, 40, glm::vec4(1), true);
         std::u32string joined;
@@ -320,6 +327,7 @@ TEST(Fuzz, DamagedMarkupReadsAsRunsThatTogetherHoldItsText)
         engine::ParseColor(text, color);
         engine::ParseRichText(text, 40, glm::vec4(1), false);
     }
+    std::printf("%ld markups\n", runs);
 }
 
 } // namespace

@@ -521,7 +521,7 @@ TEST(Monkey, AnythingAPlayerDoesKeepsTheBoardWholeAndAPlayableBoardWithinReach)
                 }
                 ASSERT_TRUE(rest) << "event " << event << monkey.Recent() << lastErrors();
             }
-            if (event % 100000 == 0)
+            if (event % 10000 == 0)
             {
                 std::printf("%ld events, stage %d, %d clears\n", event, services::PlayerService::I().CurrentStageNum(),
                             monkey.Clears());

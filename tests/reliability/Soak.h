@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "engine/scene/Random.h"
@@ -19,6 +21,18 @@ struct Soak
     unsigned Seed = 0;
     long Count = 0;
     std::string CountName;
+    // TESSARY_SECONDS: a budget of real time for a long form that stops on time rather than on a count;
+    // the count it reached is printed, and replays the run exactly.
+    double Seconds = 0;
+    std::chrono::steady_clock::time_point Start = std::chrono::steady_clock::now();
+
+    // Whether a run follows the `done` ones.
+    bool Goes(long done) const
+    {
+        return done < Count &&
+               (Seconds <= 0 ||
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count() < Seconds);
+    }
 
     // "seed 7, TESSARY_EVENTS 400": what to set to replay this run.
     std::string Replay() const
@@ -34,6 +48,11 @@ inline Soak SoakFromEnvironment(const char* countName, long defaultCount, unsign
     if (const char* seed = std::getenv("TESSARY_SEED"))
     {
         soak.Seed = static_cast<unsigned>(std::strtoul(seed, nullptr, 10));
+    }
+    if (const char* seconds = std::getenv("TESSARY_SECONDS"))
+    {
+        soak.Seconds = std::strtod(seconds, nullptr);
+        soak.Count = std::numeric_limits<long>::max();
     }
     if (const char* count = std::getenv(countName))
     {
