@@ -34,6 +34,7 @@
 #include "framework/Global.h"
 #include "reliability/Child.h"
 #include "reliability/Player.h"
+#include "reliability/Soak.h"
 #include "scenes/popups/ClearPopup.h"
 #include "services/PlayerService.h"
 #include "support/Driver.h"
@@ -350,6 +351,7 @@ TEST_F(Faults, AMasterServerThatFailsBelowHttpEndsTheFirstStartOnTheNetworkPopup
     {
         cases.push_back({"never answers", BadServer::Way::Stall});
     }
+    reliability::SheetsFromTheSource();
     data_tests::MasterServer good;
     for (const Case& fault : cases)
     {

@@ -179,6 +179,7 @@ void MutateMaster(nlohmann::json& document, Mutator& mutator)
 TEST(Fuzz, ADamagedMasterDocumentIsRefusedOrPlayedFromDownloadToTheStageStart)
 {
     const reliability::Soak soak = reliability::SoakFromEnvironment("TESSARY_RUNS", 4);
+    reliability::SheetsFromTheSource();
     const std::string good = data::api::BundledMaster::Answer("bundled://master/?type=json&env=dev&sheet=game").Body;
     const nlohmann::json parsed = nlohmann::json::parse(good);
     Mutator mutator(soak.Seed, {"{", "}", "[", "]", ",", "\"", "null", "-1", "1e999", "\"gameMaster\":", "\\u0000"});

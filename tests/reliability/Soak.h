@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/scene/Random.h"
+#include "framework/Deployment.h"
 
 namespace reliability
 {
@@ -62,6 +63,13 @@ inline Soak SoakFromEnvironment(const char* countName, long defaultCount, unsign
     std::printf("replay with %s\n", soak.Replay().c_str());
     std::fflush(stdout);
     return soak;
+}
+
+// The loopback master server of a check answers from the repository's sheets, as the game's own local
+// answer does; in the check's own process no game has said where they are.
+inline void SheetsFromTheSource()
+{
+    framework::Deployment::I().ShareDir = TESSARY_SOURCE_DIR;
 }
 
 } // namespace reliability
