@@ -253,8 +253,13 @@ private:
     }
     void Did(std::string event)
     {
+        // A tap repeated on the way back is one line.
+        if (!_recent.empty() && _recent.back() == event)
+        {
+            return;
+        }
         _recent.push_back(std::move(event));
-        if (_recent.size() > 16)
+        if (_recent.size() > 40)
         {
             _recent.pop_front();
         }
