@@ -38,6 +38,10 @@ struct Soak
     // "seed 7, TESSARY_EVENTS 400": what to set to replay this run.
     std::string Replay() const
     {
+        if (Seconds > 0 && Count == std::numeric_limits<long>::max())
+        {
+            return "TESSARY_SEED=" + std::to_string(Seed) + " and " + CountName + " = the number of the failing run";
+        }
         return "TESSARY_SEED=" + std::to_string(Seed) + " " + CountName + "=" + std::to_string(Count);
     }
 };
