@@ -34,18 +34,37 @@ void to_json(nlohmann::json& json, const MouseRecords& records)
     json = {{"ClickRecords", clicks}, {"MoveRecords", moves}};
 }
 
+namespace
+{
+// A number of a recording: a time, or a position as a fraction of the screen, which a pointer outside the
+// window takes a little past 0 or 1 but never a whole screen further. Anything else is a damaged file, which
+// would otherwise replay a pointer at infinity.
+float RecordNumber(const nlohmann::json& json, const char* key, double least, double most)
+{
+    const nlohmann::json& number = json.at(key);
+    const double value = number.get<double>();
+    if (!(value >= least && value <= most))
+    {
+        throw nlohmann::json::other_error::create(501, std::string(key) + " is out of range", &number);
+    }
+    return static_cast<float>(value);
+}
+constexpr double LongestTime = 24 * 60 * 60;
+} // namespace
+
 void from_json(const nlohmann::json& json, MouseRecords& records)
 {
     records = {};
     for (const nlohmann::json& click : json.at("ClickRecords"))
     {
-        records.ClickRecords.push_back({click.at("Time").get<float>(), click.at("IsLeftDown").get<bool>()});
+        records.ClickRecords.push_back(
+            {RecordNumber(click, "Time", 0, LongestTime), click.at("IsLeftDown").get<bool>()});
     }
     for (const nlohmann::json& move : json.at("MoveRecords"))
     {
         const nlohmann::json& viewport = move.at("Viewport");
-        records.MoveRecords.push_back(
-            {move.at("Time").get<float>(), {viewport.at("x").get<float>(), viewport.at("y").get<float>()}});
+        records.MoveRecords.push_back({RecordNumber(move, "Time", 0, LongestTime),
+                                       {RecordNumber(viewport, "x", -1, 2), RecordNumber(viewport, "y", -1, 2)}});
     }
 }
 

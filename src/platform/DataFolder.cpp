@@ -35,14 +35,18 @@ std::unique_ptr<DataFolder> DataFolder::Claim(const std::filesystem::path& path,
     // A lock file can exist in a folder that has since turned read-only; prove that writing works.
     const std::filesystem::path probe = path / ".write-check";
     const int file = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (file < 0 || ::write(file, "ok", 2) != 2)
+    const ssize_t written = file < 0 ? -1 : ::write(file, "ok", 2);
+    if (written != 2)
     {
+        // Why, in words: a full disk says so, like a read-only one.
+        const std::string reason = written < 0 ? std::strerror(errno) : std::strerror(ENOSPC);
         if (file >= 0)
         {
             ::close(file);
+            ::unlink(probe.c_str());
         }
         ::close(lock);
-        error = "the data folder " + path.string() + " is not writable";
+        error = "the data folder " + path.string() + " is not writable: " + reason;
         return nullptr;
     }
     ::close(file);

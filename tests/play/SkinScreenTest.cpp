@@ -302,6 +302,28 @@ TEST_F(SkinPlay, BackKeepsTheSkinAndAStoredSkinOutsideTheCatalogueOpensOnTheDefa
     EXPECT_EQ(closes, 3);
 }
 
+// Leaving a special stage whose question was answered after the skin screen opened over it goes back to a
+// normal stage, with the skin screen closed: not to the skin screen alone, whose Back would have nothing to
+// go back to.
+TEST_F(SkinPlay, LeavingASpecialStageUnderTheSkinScreenReturnsToANormalStage)
+{
+    ShowSideSkinButtonFromTheStart(8);
+    services::PlayerService::I().SetSpecialLevelFlag(true);
+    Open();
+    ASSERT_TRUE(Tessary()->Model()->PuzzleDto().IsSpecialStage());
+    ASSERT_TRUE(Tap("BackToNormalStageButton"));
+    ASSERT_TRUE(WaitFor([] { return PopupCount() == 1; }, 60));
+    ASSERT_TRUE(scenes::SkinSceneAdapter::I()->OpenSkinScene());
+    ASSERT_TRUE(WaitFor([] { return SkinScreen() != nullptr; }, 60));
+    _driver->Frames(30);
+    ASSERT_TRUE(Tap("yesBtn"));
+    ASSERT_TRUE(WaitFor([] { return Tessary() && Tessary()->Model() && SkinScreen() == nullptr; }, 240));
+    _driver->Frames(30);
+    EXPECT_EQ(_driver->State()["scenes"], nlohmann::json::array({"InGame"}));
+    EXPECT_FALSE(services::PlayerService::I().IsSpecialLevel());
+    EXPECT_FALSE(Tessary()->Model()->PuzzleDto().IsSpecialStage());
+}
+
 TEST_F(SkinPlay, TheRewardPopupsShowTheirPreviewsAndLetTheTextureGoOnHide)
 {
     ShowSideSkinButtonFromTheStart(8);

@@ -32,6 +32,7 @@
 #include "puzzle/views/StagePositionView.h"
 #include "services/ParameterService.h"
 #include "services/ServiceFixtures.h"
+#include "support/BoardChecks.h"
 #include "support/Step.h"
 
 namespace puzzle_testing
@@ -190,42 +191,7 @@ inline void MakeUiCatcher()
 // Where a piece should rest: its container's slot for its index in the model.
 inline ::testing::AssertionResult RestsWhereTheModelSays(const Board& board)
 {
-    const std::vector<puzzle::PieceContainerView*> views = board.Stage->AllContainers();
-    for (const auto& container : board.Model().PieceContainers)
-    {
-        puzzle::PieceContainerView* view = container->View();
-        const puzzle::PieceCollection* pieces = container->ContainPieces();
-        if (!view || !pieces)
-        {
-            continue;
-        }
-        if (static_cast<int>(view->ContainPieces().size()) != pieces->Count())
-        {
-            return ::testing::AssertionFailure()
-                   << "container " << container->ContainerIndex() << " shows " << view->ContainPieces().size()
-                   << " pieces, the model holds " << pieces->Count();
-        }
-        for (int i = 0; i < pieces->Count(); ++i)
-        {
-            puzzle::PieceView* piece = (*pieces)[i]->View();
-            const puzzle::PiecePose pose = view->GetPiecePutPositionAndRotation(i, pieces->Count());
-            if (!piece || piece->CurrentContainer() != view ||
-                view->ContainPieces()[static_cast<size_t>(i)].Get() != piece)
-            {
-                return ::testing::AssertionFailure() << "container " << container->ContainerIndex() << " piece " << i
-                                                     << " is not filed in its container's place";
-            }
-            const float away = glm::distance(piece->GetTransform().Position(), pose.Position);
-            const float turn = 1 - std::abs(glm::dot(piece->GetTransform().Rotation(), pose.Rotation));
-            if (away > 1e-3f || turn > 1e-5f || piece->IsMoving())
-            {
-                return ::testing::AssertionFailure()
-                       << "container " << container->ContainerIndex() << " piece " << i << " is " << away
-                       << " from its slot, turned by " << turn << (piece->IsMoving() ? ", still moving" : "");
-            }
-        }
-    }
-    return ::testing::AssertionSuccess();
+    return testing_support::RestsWhereTheModelSays(board.Model());
 }
 
 } // namespace puzzle_testing

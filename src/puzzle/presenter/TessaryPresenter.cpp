@@ -1095,10 +1095,9 @@ engine::Task<> TessaryPresenter::BackToNormalLevelAsync()
         if (confirmed)
         {
             services::PlayerService::I().SetSpecialLevelFlag(false);
-            if (engine::Scene* scene = engine::World::I().ActiveScene())
-            {
-                engine::World::I().LoadScene(scene->Name());
-            }
+            // The stage's own scene: a screen opened over it meanwhile (the skin screen) is the active one,
+            // and loading that alone would leave no stage under it to go back to.
+            engine::World::I().LoadScene(Object().OwnerScene().Name());
         }
     }
     catch (const std::exception& error)

@@ -59,37 +59,6 @@ protected:
     }
 };
 
-// Every piece is in exactly one container, or held.
-::testing::AssertionResult EveryPieceOnce(const Board& board)
-{
-    std::map<const puzzle::IPieceModel*, int> seen;
-    for (const auto& container : board.Model().PieceContainers)
-    {
-        for (const auto& piece : *container->ContainPieces())
-        {
-            ++seen[piece.get()];
-        }
-        if (container->Count() > container->MaxPieceCount())
-        {
-            return ::testing::AssertionFailure() << "container " << container->ContainerIndex() << " holds "
-                                                 << container->Count() << " of " << container->MaxPieceCount();
-        }
-    }
-    if (board.Model().PickingPiece)
-    {
-        ++seen[board.Model().PickingPiece.get()];
-    }
-    for (const auto& piece : board.Model().Pieces)
-    {
-        if (seen[piece.get()] != 1)
-        {
-            return ::testing::AssertionFailure()
-                   << "a piece of kind " << piece->TypeId() << " is in " << seen[piece.get()] << " places";
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
-
 TEST_F(RapidPlay, AtRestTheViewsShowTheModelHoweverFastThePlayerActs)
 {
     const unsigned seed = Seed();
@@ -127,7 +96,7 @@ TEST_F(RapidPlay, AtRestTheViewsShowTheModelHoweverFastThePlayerActs)
             {
                 board.Presenter->AddContainer();
             }
-            ASSERT_TRUE(EveryPieceOnce(board)) << "after step " << step;
+            ASSERT_TRUE(testing_support::EveryPieceOnce(board.Model())) << "after step " << step;
             Frames(static_cast<int>(random() % 4));
         }
         if (board.Model().IsPicking)
@@ -135,7 +104,7 @@ TEST_F(RapidPlay, AtRestTheViewsShowTheModelHoweverFastThePlayerActs)
             board.Presenter->OnTouchPieceContainer(board.Model().FromContainer.get());
         }
         Settle();
-        ASSERT_TRUE(EveryPieceOnce(board));
+        ASSERT_TRUE(testing_support::EveryPieceOnce(board.Model()));
         ASSERT_TRUE(puzzle_testing::RestsWhereTheModelSays(board));
 
         const nlohmann::json state = testing_support::BoardState();
