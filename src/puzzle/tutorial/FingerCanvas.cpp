@@ -9,6 +9,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Visual.h"
 #include "framework/LKInput.h"
+#include "framework/managers/LKAudioManager.h"
 #include "puzzle/Tuning.h"
 
 namespace puzzle
@@ -89,6 +90,16 @@ void FingerCanvas::StickOnFinger(engine::SceneObject& target, float cameraDistan
     stick.Settle = engine::Tweens::Between<glm::vec3>(target, *offset, glm::vec3(0), tuning.ManualFingerStickDuration,
                                                       [offset](glm::vec3 value) { *offset = value; })
                        .Eased(tuning.ManualFingerStickEase);
+    // The piece view plays the same sound at the same moment; the audio manager's minimum interval lets one
+    // of the two be heard.
+    engine::Tweens::DelayedCall(target, tuning.PickUpPieceSEDelay,
+                                []
+                                {
+                                    if (framework::LKAudioManager* audio = framework::LKAudioManager::I())
+                                    {
+                                        audio->PlayPickSe();
+                                    }
+                                });
     engine::Ref<FingerCanvas> self(this);
     engine::Ref<engine::SceneObject> carried(target);
     stick.Follow = engine::Streams::EveryFrame().Subscribe(

@@ -32,6 +32,7 @@ void TutorialContainerInfomationIcon::SetParts(engine::Sprite correctSprite, eng
     _notSameColorSprite = std::move(notSameColorSprite);
     _icon = icon;
     _text = text;
+    _rectTransform = Object().GetComponent<engine::UiRect>();
 }
 
 void TutorialContainerInfomationIcon::Setup(engine::UiRect& parentRectTransform)
@@ -64,7 +65,7 @@ glm::vec2 TutorialContainerInfomationIcon::GetInitPos(const PieceContainerView& 
 
 void TutorialContainerInfomationIcon::SetIconPosition(const PieceContainerView& view)
 {
-    if (auto* rect = Object().GetComponent<engine::UiRect>())
+    if (engine::UiRect* rect = _rectTransform.Get())
     {
         rect->SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
         rect->Position = GetInitPos(view);
@@ -103,14 +104,14 @@ void TutorialContainerInfomationIcon::DeactivateIcon()
 
 void TutorialContainerInfomationIcon::FadeFullIcon(const PieceContainerView& view)
 {
-    auto* rect = Object().GetComponent<engine::UiRect>();
+    engine::UiRect* rect = _rectTransform.Get();
     engine::Label* text = _text.Get();
     if (!rect || !text)
     {
         return;
     }
     const glm::vec2 init = GetInitPos(view);
-    const glm::vec2 fade = init + glm::vec2(0, FadeYPosDiff);
+    const glm::vec2 fade = init + glm::vec2(0, _fadeYPosDiff);
     _tweenCache.Kill();
     engine::Ref<engine::UiRect> target(rect);
     engine::Ref<engine::Label> label(text);
@@ -125,7 +126,7 @@ void TutorialContainerInfomationIcon::FadeFullIcon(const PieceContainerView& vie
                     target->Position = value;
                 }
             },
-            to, FadeTime);
+            to, _fadeTime);
     };
     const auto colourTo = [label](glm::vec4 to)
     {
@@ -138,7 +139,7 @@ void TutorialContainerInfomationIcon::FadeFullIcon(const PieceContainerView& vie
                     label->Color = value;
                 }
             },
-            to, FadeTime);
+            to, _fadeTime);
     };
     engine::Sequence notice = engine::Tweens::NewSequence(*this);
     notice.OnStart(

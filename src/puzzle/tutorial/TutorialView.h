@@ -54,10 +54,7 @@ public:
         Full = 2,
     };
 
-    // Canvas units the full notice drops in by, and its fade, seconds.
-    static constexpr float FadeYPosDiff = 20;
-    static constexpr float FadeTime = 0.25f;
-
+    // The icon's own rect is its root's.
     void SetParts(engine::Sprite correctSprite, engine::Sprite notSameColorSprite, engine::Image* icon,
                   engine::Label* text);
 
@@ -75,10 +72,14 @@ private:
     engine::Sprite _notSameColorSprite;
     engine::Ref<engine::Image> _icon;
     engine::Ref<engine::Label> _text;
+    engine::Ref<engine::UiRect> _rectTransform;
     engine::Ref<engine::Canvas> _rootCanvas;
     engine::Ref<engine::UiRect> _parentRect;
     engine::TweenHandle _tweenCache;
     float _waitForFadeFullIconTime = 0;
+    // Canvas units the full notice drops in by, and its fade, seconds.
+    static constexpr float _fadeYPosDiff = 20;
+    static constexpr float _fadeTime = 0.25f;
 };
 
 class TutorialView : public engine::Component

@@ -195,16 +195,15 @@ void PieceView::PickFromContainer(PieceContainerView* currentContainer, bool wit
         lift.Play();
         _moveTween = lift;
     }
-    _soundDelayTween =
-        engine::Tweens::DelayedCall(*this, Tuning().PickUpPieceSEDelay,
-                                    []
+    engine::Tweens::DelayedCall(*this, Tuning().PickUpPieceSEDelay,
+                                []
+                                {
+                                    Haptic(framework::HapticTimingType::OnPickPiece);
+                                    if (framework::LKAudioManager* audio = framework::LKAudioManager::I())
                                     {
-                                        Haptic(framework::HapticTimingType::OnPickPiece);
-                                        if (framework::LKAudioManager* audio = framework::LKAudioManager::I())
-                                        {
-                                            audio->PlayPickSe();
-                                        }
-                                    });
+                                        audio->PlayPickSe();
+                                    }
+                                });
 }
 
 void PieceView::PutToContainerDelayed(float delay, PieceContainerView* src, PieceContainerView* dest, int index)
@@ -412,12 +411,12 @@ void PieceView::SetHidden(bool isHidden, bool withMotion)
     engine::Sequence change = engine::Tweens::NewSequence(*this);
     if (cover)
     {
-        change.Join(engine::Tweens::Scale(*this, cover->GetTransform(), coverScale, ClothCoverAnimationDuration)
+        change.Join(engine::Tweens::Scale(*this, cover->GetTransform(), coverScale, _clothCoverAnimationDuration)
                         .Eased(engine::Ease::Linear));
     }
     if (body)
     {
-        change.Join(engine::Tweens::Scale(*this, body->GetTransform(), bodyScale, ClothCoverAnimationDuration)
+        change.Join(engine::Tweens::Scale(*this, body->GetTransform(), bodyScale, _clothCoverAnimationDuration)
                         .Eased(engine::Ease::Linear));
     }
     change.Play();

@@ -30,8 +30,6 @@ class PieceView : public engine::Component
 public:
     // The first skin of the catalogue: the default skin when the parameter table names none.
     static constexpr int FirstSkinId = 1;
-    // The cover's animation, seconds.
-    static constexpr float ClothCoverAnimationDuration = 0.25f;
 
     // What the piece template wires in. The plain skin is shown when neither the asked skin nor the default
     // one has a template for the piece's kind.
@@ -106,8 +104,9 @@ private:
     engine::TweenHandle _alignTween;
     engine::TweenHandle _moveDelayTween;
     engine::TweenHandle _hiddenTween;
-    engine::TweenHandle _soundDelayTween;
     bool _isPickingUp = false;
+    // The cover's animation, seconds.
+    static constexpr float _clothCoverAnimationDuration = 0.25f;
     engine::Ref<PieceSkinView> _skin;
 };
 

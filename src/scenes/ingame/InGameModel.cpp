@@ -1,5 +1,6 @@
 #include "scenes/ingame/InGameModel.h"
 
+#include "puzzle/Const.h"
 #include "services/ParameterService.h"
 #include "services/PlayerService.h"
 #include "services/SkinService.h"
@@ -25,7 +26,7 @@ InGameModel::InGameModel(std::optional<data::game::StageSpecialOrderDTO> order,
 
 bool InGameModel::ShouldShowSkinButton() const
 {
-    const float from = services::ParameterService::I().GetParam("show_skin_buttons_stage");
+    const float from = services::ParameterService::I().GetParam(puzzle::Const::ShowSkinButtonsStage);
     return from <= static_cast<float>(services::PlayerService::I().CurrentStageNum()) && from >= 0 &&
            services::SkinService::I().CountUnlockedSkins() > 1;
 }

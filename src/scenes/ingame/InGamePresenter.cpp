@@ -22,7 +22,7 @@
 #include "framework/managers/LKPopupManager.h"
 #include "framework/managers/LKVibrateManager.h"
 #include "puzzle/Const.h"
-#include "puzzle/Parameter.h"
+#include "puzzle/Tuning.h"
 #include "puzzle/camera/CameraController.h"
 #include "puzzle/model/PuzzleDTO.h"
 #include "puzzle/model/TessaryModel.h"
@@ -514,9 +514,7 @@ void InGamePresenter::OnClear()
 
 engine::Task<> InGamePresenter::ClearAsync()
 {
-    const float delay = puzzle::Parameter::I() ? puzzle::Parameter::I()->Data().DisplayGameClearDelay
-                                               : puzzle::ParameterData{}.DisplayGameClearDelay;
-    co_await engine::Seconds(delay);
+    co_await engine::Seconds(puzzle::Tuning().DisplayGameClearDelay);
     _tessaryPresenter->OpenAllHiddenPieces();
     _view->ActivateConfettis();
     if (framework::LKVibrateManager* vibrate = framework::LKVibrateManager::Instance())

@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/managers/LKVibrateManager.h"
 #include "puzzle/Const.h"
-#include "puzzle/Parameter.h"
+#include "puzzle/Tuning.h"
 #include "services/StageService.h"
 #include "services/WordService.h"
 
@@ -208,8 +208,7 @@ void ClearPopup::Show(std::function<void()> ShowCB)
     }
     SetActive(_giftProgressContainer.Get(), true);
     UpdateGiftProgress(_oldProgressValue);
-    const puzzle::ParameterData tuning =
-        puzzle::Parameter::I() ? puzzle::Parameter::I()->Data() : puzzle::ParameterData{};
+    const puzzle::ParameterData& tuning = puzzle::Tuning();
     engine::Tweens::Between<float>(*this, _oldProgressValue, _newProgressValue, tuning.GiftProgressIncreaseDuration,
                                    [this](float value) { UpdateGiftProgress(value); })
         .Eased(tuning.GiftProgressIncreaseEase)

@@ -7,7 +7,7 @@
 #include "engine/motion/Tweens.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/managers/LKVibrateManager.h"
-#include "puzzle/Parameter.h"
+#include "puzzle/Tuning.h"
 
 namespace scenes
 {
@@ -103,8 +103,7 @@ void RaceStartPopup::SetCancelButtonVisibility(bool isVisible, float showDelay)
     engine::Tweens::KillTarget(*group, false);
     group->Interactable = false;
     group->Alpha = 0;
-    const puzzle::ParameterData tuning =
-        puzzle::Parameter::I() ? puzzle::Parameter::I()->Data() : puzzle::ParameterData{};
+    const puzzle::ParameterData& tuning = puzzle::Tuning();
     engine::Ref<engine::UiGroup> fade(*group);
     engine::Tweens::Between<float>(*this, 0.0f, 1.0f, tuning.NoThanksFadeDuration,
                                    [fade](float alpha)
