@@ -152,7 +152,7 @@ TEST(Boot, AfterARebootTheSurvivingManagersLoadAndSetUpAgain)
     EXPECT_EQ(services::SkinService::I().CountAcquiredSkins(), 1);
 }
 
-TEST(Boot, InAConsentTimeZoneTheTermsComeFirstOrTheBootGoesOnWithoutRecordingConsent)
+TEST(Boot, InAConsentTimeZoneTheBootWaitsOnTheTerms)
 {
     ::setenv("TZ", "Europe/Berlin", 1);
     Boot boot("consent");
@@ -161,16 +161,8 @@ TEST(Boot, InAConsentTimeZoneTheTermsComeFirstOrTheBootGoesOnWithoutRecordingCon
     ::unsetenv("TZ");
     ASSERT_TRUE(services::GDPRService::I().IsGDPRTimeZone());
     EXPECT_FALSE(services::PlayerService::I().IsAgreeServiceTerms());
-    if (engine::Resources::FindTemplate("BuildIn/Prefabs/Popup/GDPR/ConfirmationOfTermsPopup"))
-    {
-        // The boot waits on the terms.
-        EXPECT_FALSE(boot.HandedOver());
-        EXPECT_EQ(Boot::PopupCount(), 1);
-        return;
-    }
-    ASSERT_TRUE(boot.HandedOver());
-    boot.ExpectHandedOver();
-    EXPECT_EQ(Boot::PopupCount(), 0);
+    EXPECT_FALSE(boot.HandedOver());
+    EXPECT_EQ(Boot::PopupCount(), 1);
 }
 
 TEST(Boot, OfflineAtTheEndOfTheLoadTheWatchdogStaysSilentForTheRun)

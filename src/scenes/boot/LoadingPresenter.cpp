@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "data/models/DBModel.h"
@@ -40,18 +41,6 @@ bool SplashScreenFinished()
     return true;
 }
 
-// The built-in template at `path`, or null without an error line: for screens that come with their own
-// templates, which a build may not have yet.
-const engine::Template* OptionalTemplate(std::string_view path)
-{
-    return engine::Resources::FindTemplate(framework::LKResource::FullPath(path));
-}
-
-std::string PopupTemplatePath(framework::Popup type)
-{
-    return std::string(framework::ResourcesData::PopupPath) + "/" + std::string(framework::PopupPath(type));
-}
-
 framework::LKPopupManager* Popups()
 {
     framework::LKPopupManager* popups = framework::LKPopupManager::I();
@@ -73,6 +62,18 @@ void AddToYes(framework::BasePopup& popup, std::function<void()> then)
         }
         then();
     };
+}
+
+// A consent popup the boot waits on. One that cannot be made raises: going on would skip the consent.
+framework::BasePopup* CreateConsentPopup(framework::Popup kind)
+{
+    framework::LKPopupManager* popups = Popups();
+    framework::BasePopup* popup = popups ? popups->Create<framework::BasePopup>(kind) : nullptr;
+    if (!popup)
+    {
+        throw std::runtime_error("the consent popup " + std::string(framework::PopupPath(kind)) + " could not be made");
+    }
+    return popup;
 }
 
 // Waits for ever: the boot ends on the popup that is open.
@@ -110,9 +111,10 @@ engine::Task<> LoadingPresenter::Steps()
 {
     co_await engine::WaitUntil(SplashScreenFinished);
 
-    // The debug menu comes with its own template; a build without one boots without the menu.
+    // A missing menu template has logged its error; the game boots without the menu.
     const std::string debugMenu = std::string(framework::ResourcesData::Debug) + "/DebugMenu";
-    if (const engine::Template* source = OptionalTemplate(debugMenu))
+    if (const engine::Template* source =
+            framework::LKResource::LoadTemplate(debugMenu, framework::LKResource::LoadType::BuildIn))
     {
         engine::Resources::Instantiate(*source);
     }
@@ -202,20 +204,7 @@ engine::Task<> LoadingPresenter::ShowConfirmationOfTermsPopup()
     {
         co_return;
     }
-    const framework::Popup kind = framework::Popup::ConfirmationOfTermsPopup;
-    // The terms popup comes with its own template; until a build has it, the boot goes on as it does for a
-    // player who has agreed, without recording an agreement.
-    if (!OptionalTemplate(PopupTemplatePath(kind)))
-    {
-        framework::LKDebug::Log("[Boot] no terms popup in this build; going on");
-        co_return;
-    }
-    framework::LKPopupManager* popups = Popups();
-    framework::BasePopup* popup = popups ? popups->Create<framework::BasePopup>(kind) : nullptr;
-    if (!popup)
-    {
-        co_return;
-    }
+    framework::BasePopup* popup = CreateConsentPopup(framework::Popup::ConfirmationOfTermsPopup);
     auto isAgree = std::make_shared<bool>(false);
     AddToYes(*popup,
              [isAgree]
@@ -272,20 +261,7 @@ engine::Task<> LoadingPresenter::ShowGDPRConfigPopup()
     {
         co_return;
     }
-    const framework::Popup kind = framework::Popup::GDPRConfigPopup;
-    // The data-sharing popup comes with its own template; until a build has it, the boot goes on as it does
-    // for a player who shares.
-    if (!OptionalTemplate(PopupTemplatePath(kind)))
-    {
-        framework::LKDebug::Log("[Boot] no data-sharing popup in this build; going on");
-        co_return;
-    }
-    framework::LKPopupManager* popups = Popups();
-    framework::BasePopup* popup = popups ? popups->Create<framework::BasePopup>(kind) : nullptr;
-    if (!popup)
-    {
-        co_return;
-    }
+    framework::BasePopup* popup = CreateConsentPopup(framework::Popup::GDPRConfigPopup);
     auto isShare = std::make_shared<bool>(false);
     AddToYes(*popup, [isShare] { *isShare = true; });
     popup->Show();

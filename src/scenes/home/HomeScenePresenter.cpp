@@ -32,7 +32,10 @@ void HomeScenePresenter::OnStarted()
     {
         return;
     }
-    Init();
+    if (HomeSceneRootView* view = _rootView.Get())
+    {
+        view->Setup();
+    }
     services::PlayerService::I().SetSpecialLevelFlag(false);
 }
 

@@ -20,6 +20,7 @@
 #include "puzzle/model/PuzzleDTO.h"
 #include "puzzle/presenter/TessaryPresenter.h"
 #include "puzzle/views/StagePositionView.h"
+#include "scenes/ingame/ConfettiView.h"
 #include "services/ParameterService.h"
 #include "tools/creative/CRSceneModel.h"
 #include "tools/creative/CRSceneView.h"
@@ -164,7 +165,10 @@ engine::Task<> CRScenePresenter::ClearAsync(int /*currentStageNum*/)
         _tessaryPresenter->OpenAllHiddenPieces();
         if (_view)
         {
-            _view->ActivateConfettis();
+            if (scenes::ConfettiView* confetti = _view->_confettiView.Get())
+            {
+                confetti->Show();
+            }
             co_await _view->ShowClearPanel();
         }
         co_await engine::Frames{2};
