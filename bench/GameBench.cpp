@@ -153,7 +153,7 @@ json Frame()
     testing_support::Driver& driver = opened.Session.Driver();
     std::vector<double> whole;
     std::vector<double> update;
-    int drawCalls = 0;
+    std::vector<double> drawCalls;
     int moving = 0;
     bool recording = false;
     driver.ObserveFrames(
@@ -165,7 +165,7 @@ json Frame()
             }
             whole.push_back(ms);
             update.push_back(engine::Engine::LastFrameSplit().UpdateMs);
-            drawCalls = std::max(drawCalls, engine::RenderSystem::DrawCalls());
+            drawCalls.push_back(engine::RenderSystem::DrawCalls());
             moving += testing_support::BoardState()["moving"].get<bool>() ? 1 : 0;
         });
     driver.SetDrawing(true);
@@ -202,7 +202,9 @@ json Frame()
             {"frame_p50_ms", Percentile(whole, 0.50)},
             {"logic_p99_ms", Percentile(update, 0.99)},
             {"logic_p50_ms", Percentile(update, 0.50)},
-            {"draw_calls", drawCalls},
+            {"draw_calls", Percentile(drawCalls, 0.99)},
+            {"draw_calls_p50", Percentile(drawCalls, 0.50)},
+            {"draw_calls_max", *std::max_element(drawCalls.begin(), drawCalls.end())},
             {"frames", whole.size()},
             {"moving_share", static_cast<double>(moving) / static_cast<double>(whole.size())},
             {"stage", opened.Stage},
