@@ -125,7 +125,7 @@ int64_t DateTime::Ticks() const
 
 std::string DateTime::ToMasterText() const
 {
-    return fmt::format("{}-{}-{} {}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
+    return fmt::format("{:04}-{}-{} {}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
 }
 
 std::string DateTime::ToShortText() const

@@ -27,7 +27,7 @@ struct EnumExt
         std::vector<std::pair<unsigned, T>> keyed;
         for (T value : DefinedValues(T{}))
         {
-            keyed.emplace_back(Generator()(), value);
+            keyed.emplace_back(mRandom()(), value);
         }
         return std::min_element(keyed.begin(), keyed.end(),
                                 [](const auto& a, const auto& b) { return a.first < b.first; })
@@ -67,7 +67,8 @@ struct EnumExt
     }
 
 private:
-    static std::mt19937& Generator()
+    // Seeded once from the clock.
+    static std::mt19937& mRandom()
     {
         static std::mt19937 generator(static_cast<unsigned>(std::time(nullptr)));
         return generator;

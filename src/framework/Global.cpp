@@ -18,17 +18,11 @@ std::string GlobalWord::PrivacyPolicyURL()
     return Deployment::I().PolicyHost + "/pvx/privacy.html";
 }
 
-const std::array<std::string, 26>& GlobalMasterEnv::Tests()
+const std::array<std::string_view, 26>& GlobalMasterEnv::Tests()
 {
-    static const std::array<std::string, 26> names = []
-    {
-        std::array<std::string, 26> made;
-        for (int i = 0; i < 26; ++i)
-        {
-            made[static_cast<size_t>(i)] = std::string("test") + static_cast<char>('A' + i);
-        }
-        return made;
-    }();
+    static constexpr std::array<std::string_view, 26> names = {
+        TestA, TestB, TestC, TestD, TestE, TestF, TestG, TestH, TestI, TestJ, TestK, TestL, TestM,
+        TestN, TestO, TestP, TestQ, TestR, TestS, TestT, TestU, TestV, TestW, TestX, TestY, TestZ};
     return names;
 }
 

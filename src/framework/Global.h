@@ -89,8 +89,34 @@ struct GlobalMasterEnv
     static constexpr std::string_view Dev = "dev";
     static constexpr std::string_view Stg = "stg";
     static constexpr std::string_view Prd = "prd";
-    // "testA" to "testZ".
-    static const std::array<std::string, 26>& Tests();
+    static constexpr std::string_view TestA = "testA";
+    static constexpr std::string_view TestB = "testB";
+    static constexpr std::string_view TestC = "testC";
+    static constexpr std::string_view TestD = "testD";
+    static constexpr std::string_view TestE = "testE";
+    static constexpr std::string_view TestF = "testF";
+    static constexpr std::string_view TestG = "testG";
+    static constexpr std::string_view TestH = "testH";
+    static constexpr std::string_view TestI = "testI";
+    static constexpr std::string_view TestJ = "testJ";
+    static constexpr std::string_view TestK = "testK";
+    static constexpr std::string_view TestL = "testL";
+    static constexpr std::string_view TestM = "testM";
+    static constexpr std::string_view TestN = "testN";
+    static constexpr std::string_view TestO = "testO";
+    static constexpr std::string_view TestP = "testP";
+    static constexpr std::string_view TestQ = "testQ";
+    static constexpr std::string_view TestR = "testR";
+    static constexpr std::string_view TestS = "testS";
+    static constexpr std::string_view TestT = "testT";
+    static constexpr std::string_view TestU = "testU";
+    static constexpr std::string_view TestV = "testV";
+    static constexpr std::string_view TestW = "testW";
+    static constexpr std::string_view TestX = "testX";
+    static constexpr std::string_view TestY = "testY";
+    static constexpr std::string_view TestZ = "testZ";
+    // TestA to TestZ in order, for the debug menu's environment buttons.
+    static const std::array<std::string_view, 26>& Tests();
     static constexpr std::string_view Ctrl = "Ctrl";
     static constexpr std::string_view Old = "old";
     static constexpr std::string_view New = "new";

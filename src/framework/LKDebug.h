@@ -59,15 +59,25 @@ public:
     static void Log(std::string_view msg);
     static void LogWarning(std::string_view msg);
     static void LogError(std::string_view msg);
+    // Any value by its text form, with or without the object it concerns.
     template <class T>
     static void Log(const T& value, const void* /*context*/ = nullptr)
     {
-        Log(ToText(value));
+        Log(std::string_view(ToText(value)));
+    }
+    template <class T>
+    static void LogWarning(const T& value, const void* /*context*/ = nullptr)
+    {
+        LogWarning(std::string_view(ToText(value)));
+    }
+    template <class T>
+    static void LogError(const T& value, const void* /*context*/ = nullptr)
+    {
+        LogError(std::string_view(ToText(value)));
     }
     static void DBLog(std::string_view msg) { Log(msg); }
     static void AdLog(std::string_view msg) { Log(msg); }
 
-private:
     template <class T>
     static std::string ToText(const T& value)
     {
@@ -89,10 +99,32 @@ public:
     static void Log(std::string_view msg);
     static void LogError(std::string_view msg);
     static void LogWarning(std::string_view msg);
+    // Any value by its text form, with or without the object it concerns.
+    template <class T>
+    static void Log(const T& value, const void* /*context*/ = nullptr)
+    {
+        Log(std::string_view(LKAdvancedDebugLog::ToText(value)));
+    }
+    template <class T>
+    static void LogError(const T& value, const void* /*context*/ = nullptr)
+    {
+        LogError(std::string_view(LKAdvancedDebugLog::ToText(value)));
+    }
+    template <class T>
+    static void LogWarning(const T& value, const void* /*context*/ = nullptr)
+    {
+        LogWarning(std::string_view(LKAdvancedDebugLog::ToText(value)));
+    }
     template <class... Args>
     static void LogFormat(fmt::format_string<Args...> format, Args&&... args)
     {
-        Log(fmt::format(format, std::forward<Args>(args)...));
+        Log(std::string_view(fmt::format(format, std::forward<Args>(args)...)));
+    }
+    // The same about an object.
+    template <class... Args>
+    static void LogFormat(const void* /*context*/, fmt::format_string<Args...> format, Args&&... args)
+    {
+        Log(std::string_view(fmt::format(format, std::forward<Args>(args)...)));
     }
     static void LogException(const std::exception& error);
     static void Assert(bool) {}

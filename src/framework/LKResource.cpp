@@ -35,11 +35,6 @@ const engine::Template* LKResource::LoadTemplate(std::string_view path, LoadType
     return found;
 }
 
-} // namespace framework
-
-namespace framework
-{
-
 std::shared_ptr<engine::AudioClip> LKResource::LoadAudioClip(std::string_view path, LoadType loadType)
 {
     return Load<engine::AudioClip>(path, loadType);
@@ -53,6 +48,11 @@ std::shared_ptr<engine::Material> LKResource::LoadMaterial(std::string_view path
 std::shared_ptr<engine::Texture> LKResource::LoadTexture(std::string_view path, LoadType loadType)
 {
     return Load<engine::Texture>(path, loadType);
+}
+
+engine::Sprite LKResource::LoadSprite(std::string_view path, LoadType loadType)
+{
+    return engine::Sprite::Whole(LoadTexture(path, loadType));
 }
 
 std::shared_ptr<engine::Font> LKResource::LoadFont(std::string_view path, LoadType)

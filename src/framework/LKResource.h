@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/scene/Resources.h"
+#include "engine/ui/Image.h"
 
 namespace engine
 {
@@ -60,6 +61,8 @@ public:
     static std::shared_ptr<engine::Material> LoadMaterial(std::string_view path, LoadType loadType);
     // "name" or "name@WxH" for an SVG drawn at that size.
     static std::shared_ptr<engine::Texture> LoadTexture(std::string_view path, LoadType loadType);
+    // The whole picture as a sprite; an empty sprite with the error line when it is missing.
+    static engine::Sprite LoadSprite(std::string_view path, LoadType loadType);
     static std::shared_ptr<engine::Font> LoadFont(std::string_view path, LoadType loadType);
     // A text file of the asset folder (".txt", ".json", ".tsv").
     static std::shared_ptr<TextAsset> LoadTextAsset(std::string_view path, LoadType loadType);

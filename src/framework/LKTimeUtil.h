@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/DateTime.h"
 
 namespace framework
@@ -18,7 +20,9 @@ class LKTimeUtil
 public:
     static constexpr std::string_view DateFormat = "yyyy-M-d H:mm:ss";
     static const DateTime UnixEpoch;
+    // Neither has a reader: a maintenance screen is not part of this game.
     static inline DateTime DebugDateTime{};
+    static inline engine::Ref<engine::SceneObject> MaintenanceScreen{};
 
     // The one reading of the game clock.
     static int64_t GetNow();

@@ -268,13 +268,23 @@ void MouseRecorderInputStrategy::Load(const std::string& filePath)
         SetRecords({});
         return;
     }
+    LoadText(bytes, filePath);
+}
+
+void MouseRecorderInputStrategy::Load(const TextAsset& textAsset)
+{
+    LoadText(textAsset.Text, "asset");
+}
+
+void MouseRecorderInputStrategy::LoadText(const std::string& text, const std::string& source)
+{
     try
     {
-        SetRecords(nlohmann::json::parse(bytes).get<MouseRecords>());
+        SetRecords(nlohmann::json::parse(text).get<MouseRecords>());
     }
     catch (const nlohmann::json::exception& damaged)
     {
-        LKDebug::LogError("[MouseRecorder] the recording " + filePath + " is damaged: " + damaged.what());
+        LKDebug::LogError("[MouseRecorder] the recording " + source + " is damaged: " + damaged.what());
         SetRecords({});
     }
 }

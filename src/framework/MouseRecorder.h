@@ -13,6 +13,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "framework/LKInput.h"
+#include "framework/LKResource.h"
 
 namespace framework
 {
@@ -187,10 +188,15 @@ public:
     // Reads a recording that Save wrote. An empty path keeps the recording held; a missing or damaged file
     // logs an error and leaves no recording, so that a replay plays nothing.
     void Load(const std::string& filePath);
+    // The same from a text asset that holds what Save wrote.
+    void Load(const TextAsset& textAsset);
 
     void Dispose();
 
 private:
+    // A damaged text logs an error naming `source` and leaves no recording.
+    void LoadText(const std::string& text, const std::string& source);
+
     MouseClickRecorderInputStrategy _clickRecorderStrategy;
     MouseMoveRecorderInputStrategy _moveRecorderStrategy;
 };

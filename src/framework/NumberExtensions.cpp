@@ -43,7 +43,8 @@ std::string FloatExtensions::ToFloatString(double num)
 {
     if (num < 1000)
     {
-        return TwoDecimals(num);
+        // The plain number, as many digits as it needs.
+        return fmt::format("{}", num);
     }
     return Unit(num, 7);
 }

@@ -47,7 +47,7 @@ void WideScreenResize::ResizeCanvas()
     auto* fit = Object().GetComponent<engine::CanvasFit>();
     if (!fit)
     {
-        LKDebug::Log(Object().Name() + "にCanvasScalerがアタッチされてません");
+        LKAdvancedDebugLog::LogWarning(std::string_view(Object().Name() + "にCanvasScalerがアタッチされてません"));
         SetEnabled(false);
         return;
     }

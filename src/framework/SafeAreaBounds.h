@@ -4,6 +4,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/ui/UiRect.h"
+#include "framework/Global.h"
 
 namespace framework
 {
@@ -33,7 +34,7 @@ private:
 class WideScreenResize : public engine::Component
 {
 public:
-    float WideScreenJudgeRate = 1136.0f / 640.0f;
+    float WideScreenJudgeRate = GlobalParameter::ScreenSize.y / GlobalParameter::ScreenSize.x;
 
     void OnCreated() override { ResizeCanvas(); }
     void ResizeCanvas();

@@ -25,7 +25,7 @@ public:
     // Built once from `list`; a repeated key is an error, as adding it to a dictionary twice is.
     const std::map<TKey, TValue>& GetTable()
     {
-        if (!_table)
+        if (!table)
         {
             std::map<TKey, TValue> made;
             for (const Type& row : list)
@@ -35,14 +35,14 @@ public:
                     throw std::invalid_argument("an item with the same key has already been added");
                 }
             }
-            _table = std::move(made);
+            table = std::move(made);
         }
-        return *_table;
+        return *table;
     }
     const std::vector<Type>& GetList() const { return list; }
 
 private:
-    std::optional<std::map<TKey, TValue>> _table;
+    std::optional<std::map<TKey, TValue>> table;
 };
 
 } // namespace framework

@@ -121,7 +121,15 @@ WebRequestId Web::Get(const WebRequest& request)
         return id;
     }
     curl_easy_setopt(easy, CURLOPT_URL, request.Url.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    if (request.PostForm)
+    {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.PostForm->size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.PostForm->c_str());
+    }
+    else
+    {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    }
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);

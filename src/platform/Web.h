@@ -29,6 +29,8 @@ struct WebRequest
     // An answer whose body grows past this is aborted.
     std::size_t MaxBytes = 32u << 20;
     int MaxRedirects = 5;
+    // Set for a POST: the form, already encoded ("a=1&b=2"); a GET otherwise.
+    std::optional<std::string> PostForm;
 };
 
 struct WebResult
@@ -55,7 +57,8 @@ public:
     Web(const Web&) = delete;
     Web& operator=(const Web&) = delete;
 
-    // Starts a GET; never blocks. The result is there for Take once a Poll has finished the request.
+    // Starts the request (a GET, or a POST of its form); never blocks. The result is there for Take once a Poll has
+    // finished the request.
     WebRequestId Get(const WebRequest& request);
     // Moves transfers on and collects the finished ones. `waitMilliseconds` lets a caller without a frame
     // (a test, a tool) sleep until there is something to do; the game passes 0.

@@ -1,5 +1,6 @@
 #include "data/api/BaseAPIClient.h"
 
+#include <map>
 #include <optional>
 
 #include <fmt/format.h>
@@ -30,6 +31,20 @@ struct PendingRequest
     }
 };
 
+std::string EncodedForm(const std::map<std::string, std::string>& form)
+{
+    std::string encoded;
+    for (const auto& [field, value] : form)
+    {
+        if (!encoded.empty())
+        {
+            encoded += '&';
+        }
+        encoded += framework::LKUtil::GetUrlEncodedText(field) + "=" + framework::LKUtil::GetUrlEncodedText(value);
+    }
+    return encoded;
+}
+
 } // namespace
 
 int BaseAPIClient::_timeout() const
@@ -37,12 +52,13 @@ int BaseAPIClient::_timeout() const
     return framework::GlobalParameter::TimeOutSeconds;
 }
 
-engine::Task<platform::WebResult> BaseAPIClient::Fetch(std::string url)
+engine::Task<platform::WebResult> BaseAPIClient::Fetch(std::string url, std::optional<std::string> form)
 {
     platform::Web& web = framework::LKApplication::Web();
     platform::WebRequest request;
     request.Url = std::move(url);
     request.TimeoutSeconds = _timeout();
+    request.PostForm = std::move(form);
     PendingRequest pending{web, web.Get(request)};
     std::optional<platform::WebResult> result;
     co_await engine::WaitUntil(
@@ -77,12 +93,34 @@ engine::Task<> BaseAPIClient::Get(std::string url, std::function<void(const std:
     }
 }
 
-engine::Task<> BaseAPIClient::GetWithRetry(std::string url, std::function<void(const std::string&)> onSuccess,
-                                           std::function<void()> onFail)
+engine::Task<> BaseAPIClient::Post(std::string url, std::map<std::string, std::string> form,
+                                   std::function<void(const std::string&)> onSuccess, std::function<void()> onFail)
 {
-    for (int attempt = 1; attempt <= MAX_RETRY_COUNT(); ++attempt)
+    const platform::WebResult result = co_await Fetch(std::move(url), EncodedForm(form));
+    if (ValidateResponse(result))
     {
-        const platform::WebResult result = co_await Fetch(framework::LKUtil::GetTimeStampUrl(url));
+        OnSuccess(result.Body);
+        if (onSuccess)
+        {
+            onSuccess(result.Body);
+        }
+    }
+    else
+    {
+        OnError("");
+        if (onFail)
+        {
+            onFail();
+        }
+    }
+}
+
+engine::Task<> BaseAPIClient::WithRetry(std::function<engine::Task<platform::WebResult>()> attempt,
+                                        std::function<void(const std::string&)> onSuccess, std::function<void()> onFail)
+{
+    for (int tried = 1; tried <= MAX_RETRY_COUNT(); ++tried)
+    {
+        const platform::WebResult result = co_await attempt();
         if (ValidateResponse(result))
         {
             if (onSuccess)
@@ -91,12 +129,30 @@ engine::Task<> BaseAPIClient::GetWithRetry(std::string url, std::function<void(c
             }
             co_return;
         }
-        framework::LKDebug::LogError(fmt::format("リトライ{0}回目", attempt));
+        framework::LKDebug::LogError(fmt::format("リトライ{0}回目", tried));
     }
     if (onFail)
     {
         onFail();
     }
+}
+
+engine::Task<> BaseAPIClient::GetWithRetry(std::string url, std::function<void(const std::string&)> onSuccess,
+                                           std::function<void()> onFail)
+{
+    // A named local: the wait holds no lambda temporary.
+    std::function<engine::Task<platform::WebResult>()> attempt = [this, &url]
+    { return Fetch(framework::LKUtil::GetTimeStampUrl(url)); };
+    co_await WithRetry(std::move(attempt), std::move(onSuccess), std::move(onFail));
+}
+
+engine::Task<> BaseAPIClient::PostWithRetry(std::string url, std::map<std::string, std::string> form,
+                                            std::function<void(const std::string&)> onSuccess,
+                                            std::function<void()> onFail)
+{
+    const std::string encoded = EncodedForm(form);
+    std::function<engine::Task<platform::WebResult>()> attempt = [this, &url, &encoded] { return Fetch(url, encoded); };
+    co_await WithRetry(std::move(attempt), std::move(onSuccess), std::move(onFail));
 }
 
 bool BaseAPIClient::ValidateResponse(const platform::WebResult& result)

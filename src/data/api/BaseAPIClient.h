@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include <map>
+#include <optional>
+
 #include "engine/async/Task.h"
 #include "platform/Web.h"
 
@@ -24,6 +27,10 @@ public:
     // body. A request still running when the routine is stopped is cancelled.
     virtual engine::Task<> Get(std::string url, std::function<void(const std::string&)> onSuccess = {},
                                std::function<void()> onFail = {});
+    // The same as a POST of `form` (each field and value percent-encoded), without the time stamp.
+    virtual engine::Task<> Post(std::string url, std::map<std::string, std::string> form,
+                                std::function<void(const std::string&)> onSuccess = {},
+                                std::function<void()> onFail = {});
     // Logs why an answer is not usable.
     virtual bool ValidateResponse(const platform::WebResult& result);
     virtual void OnSuccess(const std::string& text);
@@ -34,9 +41,16 @@ public:
     engine::Task<> GetWithRetry(std::string url, std::function<void(const std::string&)> onSuccess = {},
                                 std::function<void()> onFail = {});
 
+    engine::Task<> PostWithRetry(std::string url, std::map<std::string, std::string> form,
+                                 std::function<void(const std::string&)> onSuccess = {},
+                                 std::function<void()> onFail = {});
+
 protected:
-    // One GET of `url` as it is.
-    engine::Task<platform::WebResult> Fetch(std::string url);
+    // One GET of `url` as it is, or a POST of `form` when one is given.
+    engine::Task<platform::WebResult> Fetch(std::string url, std::optional<std::string> form = std::nullopt);
+    // Runs `attempt` up to MAX_RETRY_COUNT times, until an answer is usable.
+    engine::Task<> WithRetry(std::function<engine::Task<platform::WebResult>()> attempt,
+                             std::function<void(const std::string&)> onSuccess, std::function<void()> onFail);
 };
 
 } // namespace data::api

@@ -79,7 +79,7 @@ void MasterData::Show()
     _masterVer = view->AddItem("マスタバージョン:", Action([this] { SetMasterVersion(); }));
     std::vector<std::pair<std::string, std::string>> rows;
     rows.emplace_back("devマスタを読み込む", framework::GlobalMasterEnv::Dev);
-    const std::array<std::string, 26>& tests = framework::GlobalMasterEnv::Tests();
+    const std::array<std::string_view, 26>& tests = framework::GlobalMasterEnv::Tests();
     for (size_t i = 0; i < tests.size(); ++i)
     {
         // The labels of the later half read "Test"; the environments are always "test".
