@@ -37,7 +37,7 @@ void AdService::LoadAdOnBoot()
 
 void AdService::OnMediationInitialized()
 {
-    IsMediationInitialized = true;
+    IsMaxInitialized = true;
     platform::sdk::Ads& ads = *framework::LKApplication::Sdk().Ads;
     ads.SetUserConsent(PlayerService::I().IsShareMyData());
     ads.SetAgeRestrictedUser(false);
@@ -79,63 +79,63 @@ void AdService::ShowBannerBottom(Callback /*failedCB*/) {}
 
 void AdService::HideBannerBottom()
 {
-    HideMediationBannerBannerBottom();
+    HideMAXBannerBannerBottom();
 }
 
-void AdService::HideMediationBannerBannerBottom()
+void AdService::HideMAXBannerBannerBottom()
 {
-    BannerAdInstance.Hide();
+    MAXBannerAdInstance.Hide();
 }
 
-void AdService::ShowMediationBannerBottom(Callback /*failedCB*/)
+void AdService::ShowMAXBannerBottom(Callback /*failedCB*/)
 {
-    if (!DebugService::IsDebugRemoveAdMode() && IsMediationInitialized)
+    if (!DebugService::IsDebugRemoveAdMode() && IsMaxInitialized)
     {
-        BannerAdInstance.Show();
+        MAXBannerAdInstance.Show();
     }
 }
 
 void AdService::ShowRectangleBanner()
 {
-    ShowMediationRectangleBanner();
+    ShowMaxRectangleBanner();
 }
 
-void AdService::ShowMediationRectangleBanner()
+void AdService::ShowMaxRectangleBanner()
 {
-    RectangleBannerAdInstance.Show();
+    MAXRectangleBannerAdInstance.Show();
 }
 
 void AdService::HideRectangleBanner()
 {
-    HideMediationRectangleBanner();
+    HideMaxRectangleBanner();
 }
 
-void AdService::HideMediationRectangleBanner()
+void AdService::HideMaxRectangleBanner()
 {
-    RectangleBannerAdInstance.Hide();
+    MAXRectangleBannerAdInstance.Hide();
 }
 
-bool AdService::ShowMediationVideoAd(Callback willShowCB, Callback successCB, Callback failedCB, Callback onClosedCB)
+bool AdService::ShowMAXVideoAd(Callback willShowCB, Callback successCB, Callback failedCB, Callback onClosedCB)
 {
-    if (!IsMediationInitialized)
+    if (!IsMaxInitialized)
     {
         return false;
     }
-    VideoAdInstace.OnFailedToLoad = failedCB;
-    VideoAdInstace.WillShow = std::move(willShowCB);
-    VideoAdInstace.OnVideoAdSucceeded = std::move(successCB);
-    VideoAdInstace.OnVideoAdClosed = std::move(onClosedCB);
-    VideoAdInstace.OnFailed = std::move(failedCB);
-    const bool shown = VideoAdInstace.Show();
+    MAXVideoAdInstace.OnFailedToLoad = failedCB;
+    MAXVideoAdInstace.WillShow = std::move(willShowCB);
+    MAXVideoAdInstace.OnVideoAdSucceeded = std::move(successCB);
+    MAXVideoAdInstace.OnVideoAdClosed = std::move(onClosedCB);
+    MAXVideoAdInstace.OnFailed = std::move(failedCB);
+    const bool shown = MAXVideoAdInstace.Show();
     // Show refuses a video that is not loaded, so a load that fails after this point is the next video's
     // preload: telling this request it failed would follow its success.
-    VideoAdInstace.OnFailedToLoad = nullptr;
+    MAXVideoAdInstace.OnFailedToLoad = nullptr;
     return shown;
 }
 
 bool AdService::IsRewardReady() const
 {
-    return IsMediationInitialized && VideoAdInstace.IsRewardReady();
+    return IsMaxInitialized && MAXVideoAdInstace.IsRewardReady();
 }
 
 bool AdService::CanShowFullScreenAd() const

@@ -36,12 +36,12 @@ public:
     // Made on first use, which reads the banner switch: first use it after the master data are loaded.
     AdService() = default;
 
-    InterstitialAd InterStitialAdInstance;
-    BannerAd BannerAdInstance;
-    RectangleBannerAd RectangleBannerAdInstance;
-    VideoAd VideoAdInstace;
+    MAXInterstitialAd MAXInterStitialAdInstance;
+    MAXBannerAd MAXBannerAdInstance;
+    MAXRectangleBannerAd MAXRectangleBannerAdInstance;
+    MAXVideoAd MAXVideoAdInstace;
     // The mediation has reported that it is ready.
-    bool IsMediationInitialized = false;
+    bool IsMaxInitialized = false;
 
     // A full-screen ad is on screen; the in-game background timer ignores pauses meanwhile. Never in this
     // build, which shows none.
@@ -59,16 +59,16 @@ public:
     // Does nothing in this build; `failedCB` is not called.
     void ShowBannerBottom(Callback failedCB);
     void HideBannerBottom();
-    void HideMediationBannerBannerBottom();
+    void HideMAXBannerBannerBottom();
     // Shows the mediation's bottom banner unless the debug menu removes ads or the mediation is not ready.
-    void ShowMediationBannerBottom(Callback failedCB);
+    void ShowMAXBannerBottom(Callback failedCB);
     void ShowRectangleBanner();
-    void ShowMediationRectangleBanner();
+    void ShowMaxRectangleBanner();
     void HideRectangleBanner();
-    void HideMediationRectangleBanner();
+    void HideMaxRectangleBanner();
     // Shows the loaded video with these callbacks (`failedCB` also for a failed load); false before the
     // mediation is ready or when no video is loaded.
-    bool ShowMediationVideoAd(Callback willShowCB, Callback successCB, Callback failedCB, Callback onClosedCB);
+    bool ShowMAXVideoAd(Callback willShowCB, Callback successCB, Callback failedCB, Callback onClosedCB);
     bool IsRewardReady() const;
     // Whether a full-screen ad may show now: not within fullscreen_ad_show_game_start_time seconds of the
     // game's start, nor within fullscreen_ad_interval seconds of the last one watched, and then with the

@@ -161,7 +161,7 @@ void AnalyticsService::SendStartUpCountEvent()
 }
 
 void AnalyticsService::SendAttributionEvent(int orderId, int stageTypeId, std::string_view intervalKey,
-                                            std::string_view eventPrefix)
+                                            std::string_view eventPrefix, std::string_view logPrefix)
 {
     const float interval = ParameterService::I().GetParam(intervalKey);
     bool listed = false;
@@ -181,17 +181,19 @@ void AnalyticsService::SendAttributionEvent(int orderId, int stageTypeId, std::s
     }
     const std::string eventName = fmt::format("{}{}", eventPrefix, orderId);
     framework::LKApplication::Sdk().Attribution->Event(eventName);
-    AnalyticsLog("Attribution: " + eventName);
+    AnalyticsLog(fmt::format("{}{}", logPrefix, orderId));
 }
 
-void AnalyticsService::SendAttributionClearEvent(int orderId)
+void AnalyticsService::SendTenjinClearEvent(int orderId)
 {
-    SendAttributionEvent(orderId, NormalStageType, "interval_tenjin_clear_event", "Stage_Clear_");
+    SendAttributionEvent(orderId, NormalStageType, "interval_tenjin_clear_event", "Stage_Clear_",
+                         "Tenjin_Stage_Clear_");
 }
 
-void AnalyticsService::SendAttributionAdvClearEvent(int orderId)
+void AnalyticsService::SendTenjinClearAdvEvent(int orderId)
 {
-    SendAttributionEvent(orderId, SpecialStageType, "interval_tenjin_adv_clear_event", "Stage_Adv_Clear_");
+    SendAttributionEvent(orderId, SpecialStageType, "interval_tenjin_adv_clear_event", "Stage_Adv_Clear_",
+                         "Tenjin_Stage_Adv_Clear_");
 }
 
 void AnalyticsService::SendUniqueEventIfNotYet(const std::string& eventName)

@@ -58,9 +58,9 @@ public:
     void SendStartUpCountEvent();
     // "Stage_Clear_<orderId>" for the normal stages listed in `tenjin_event` and for every multiple of the
     // parameter interval_tenjin_clear_event (0 or missing: the listed ones only).
-    void SendAttributionClearEvent(int orderId);
+    void SendTenjinClearEvent(int orderId);
     // The special-stage twin: "Stage_Adv_Clear_<orderId>", stage type 2, interval_tenjin_adv_clear_event.
-    void SendAttributionAdvClearEvent(int orderId);
+    void SendTenjinClearAdvEvent(int orderId);
 
     // Sends the once-only copy of each name (an already prefixed design-event name) not yet recorded, each
     // once, in order, then records them all with one write.
@@ -82,7 +82,8 @@ public:
 
 private:
     void SendDesignEvent(const std::string& eventName, bool withUnique);
-    void SendAttributionEvent(int orderId, int stageTypeId, std::string_view intervalKey, std::string_view eventPrefix);
+    void SendAttributionEvent(int orderId, int stageTypeId, std::string_view intervalKey, std::string_view eventPrefix,
+                              std::string_view logPrefix);
 
     // Game-clock seconds; nothing reads it yet.
     int64_t _playStartAt = 0;

@@ -10,6 +10,7 @@
 #include "framework/Global.h"
 #include "framework/LKDebug.h"
 #include "framework/LKTimeUtil.h"
+#include "framework/managers/LKAudioManager.h"
 // The keywords are the puzzle's table of names, a leaf of constants.
 #include "puzzle/Const.h"
 #include "services/DebugService.h"
@@ -106,12 +107,20 @@ bool PlayerService::PayCoin(int num)
 
 void PlayerService::SetSeVolume(float val)
 {
+    if (framework::LKAudioManager* audio = framework::LKAudioManager::I())
+    {
+        audio->SetSEVolume(val);
+    }
     Row().SeVolume = val;
     Write();
 }
 
 void PlayerService::SetBgmVolume(float val)
 {
+    if (framework::LKAudioManager* audio = framework::LKAudioManager::I())
+    {
+        audio->SetBgmVolume(val);
+    }
     Row().BgmVolume = val;
     Write();
 }

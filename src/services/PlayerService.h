@@ -53,6 +53,7 @@ public:
     int AddCoin(int num);
     // A negative `num`, or more than is held, is refused with an error line and gives false.
     bool PayCoin(int num);
+    // The audio manager takes the volume first (when there is one), then the row stores it.
     void SetSeVolume(float val);
     void SetBgmVolume(float val);
     void SwitchEnableSound();

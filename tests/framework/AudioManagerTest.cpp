@@ -246,6 +246,16 @@ TEST_F(AudioManagerTest, VolumesGoToTheSourcesAtOnceAndEffectsStartAtTheirVolume
     EXPECT_NEAR(_audio->MusicVolume(), 0.25f, 1e-6);
 }
 
+TEST_F(AudioManagerTest, ThePlayersVolumeSettersReachTheManagerAndTheRow)
+{
+    services::PlayerService::I().SetSeVolume(0.4f);
+    services::PlayerService::I().SetBgmVolume(0.6f);
+    EXPECT_FLOAT_EQ(_manager->SESource()->Volume(), 0.4f);
+    EXPECT_FLOAT_EQ(_manager->BgmSource()->Volume(), 0.6f);
+    EXPECT_FLOAT_EQ(services::PlayerService::I().SeVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(services::PlayerService::I().BgmVolume(), 0.6f);
+}
+
 TEST_F(AudioManagerTest, MusicAlreadyOnTheSourceIsNotStartedAgain)
 {
     ASSERT_TRUE(_manager->PlayBGM("home", true, LKResource::LoadType::BuildIn));

@@ -266,7 +266,7 @@ TEST_F(CreativeScene, STheFirstTimeDropsEveryPieceIntoItsContainer)
     auto resting = []
     {
         Board board;
-        for (puzzle::PieceContainerView* view : Tessary()->Model()->PuzzleDto().StagePositionView()->AllContainers())
+        for (puzzle::PieceContainerView* view : Tessary()->Model()->PuzzleDTO().StagePositionView()->AllContainers())
         {
             if (view->Model())
             {

@@ -105,12 +105,12 @@ TEST_F(AdServiceTest, TheMediationStartsWithTheAppKeyAndGetsTheConsentStoredWhen
     const auto start = environment.Journal("ads", "start");
     ASSERT_EQ(start.size(), 1u);
     EXPECT_EQ(start[0]["hasKey"], true);
-    EXPECT_FALSE(ads.IsMediationInitialized);
+    EXPECT_FALSE(ads.IsMaxInitialized);
 
     // Switched off between the start and the mediation's answer: the answer carries the switch as it is then.
     services::PlayerService::I().SetShareMyData(false);
     Run(0.05);
-    EXPECT_TRUE(ads.IsMediationInitialized);
+    EXPECT_TRUE(ads.IsMaxInitialized);
     const auto consent = environment.Journal("ads", "userConsent");
     ASSERT_EQ(consent.size(), 1u);
     EXPECT_EQ(consent[0]["value"], false);
@@ -133,7 +133,7 @@ TEST_F(AdServiceTest, WithoutAKeyRowTheMediationStartsWithAnEmptyKey)
     ASSERT_EQ(start.size(), 1u);
     EXPECT_EQ(start[0]["hasKey"], false);
     Run(0.05);
-    EXPECT_TRUE(AdService::I().IsMediationInitialized);
+    EXPECT_TRUE(AdService::I().IsMaxInitialized);
 }
 
 TEST_F(AdServiceTest, OnlyExactlyOneSwitchesTheBottomBannerOn)
@@ -143,7 +143,7 @@ TEST_F(AdServiceTest, OnlyExactlyOneSwitchesTheBottomBannerOn)
     {
         SCOPED_TRACE(value);
         ServiceEnvironment::SetParameter("max_banner_ad_enabled", value);
-        services::BannerAd banner;
+        services::MAXBannerAd banner;
         int willShow = 0;
         banner.WillShow = [&] { ++willShow; };
         banner.LoadAd("banner-unit", 1);
@@ -164,28 +164,28 @@ TEST_F(AdServiceTest, TheServicesBannerCallsWaitForTheMediationAndRespectTheDebu
 {
     ServiceEnvironment::SetParameter("max_banner_ad_enabled", 1);
     AdService& ads = AdService::I();
-    ads.BannerAdInstance.LoadAd("banner-unit", 1);
-    ads.ShowMediationBannerBottom(nullptr);
-    EXPECT_FALSE(ads.BannerAdInstance.IsShow) << "not before the mediation is ready";
+    ads.MAXBannerAdInstance.LoadAd("banner-unit", 1);
+    ads.ShowMAXBannerBottom(nullptr);
+    EXPECT_FALSE(ads.MAXBannerAdInstance.IsShow) << "not before the mediation is ready";
     ads.LoadAdOnBoot();
     Run(0.05);
     services::DebugService::SetIsDebugRemoveAdMode(true);
-    ads.ShowMediationBannerBottom(nullptr);
-    EXPECT_FALSE(ads.BannerAdInstance.IsShow);
+    ads.ShowMAXBannerBottom(nullptr);
+    EXPECT_FALSE(ads.MAXBannerAdInstance.IsShow);
     services::DebugService::SetIsDebugRemoveAdMode(false);
-    ads.ShowMediationBannerBottom(nullptr);
-    EXPECT_TRUE(ads.BannerAdInstance.IsShow);
+    ads.ShowMAXBannerBottom(nullptr);
+    EXPECT_TRUE(ads.MAXBannerAdInstance.IsShow);
     ads.HideBannerBottom();
-    EXPECT_FALSE(ads.BannerAdInstance.IsShow);
-    ads.HideMediationBannerBannerBottom();
+    EXPECT_FALSE(ads.MAXBannerAdInstance.IsShow);
+    ads.HideMAXBannerBannerBottom();
     EXPECT_EQ(environment.Journal("ads", "hideBanner").size(), 1u) << "a hidden banner is not hidden again";
 
-    ads.RectangleBannerAdInstance.LoadAd("rectangle-unit", 2);
+    ads.MAXRectangleBannerAdInstance.LoadAd("rectangle-unit", 2);
     ads.ShowRectangleBanner();
-    EXPECT_TRUE(ads.RectangleBannerAdInstance.IsShow);
+    EXPECT_TRUE(ads.MAXRectangleBannerAdInstance.IsShow);
     ads.HideRectangleBanner();
-    ads.HideMediationRectangleBanner();
-    EXPECT_FALSE(ads.RectangleBannerAdInstance.IsShow);
+    ads.HideMaxRectangleBanner();
+    EXPECT_FALSE(ads.MAXRectangleBannerAdInstance.IsShow);
     EXPECT_EQ(environment.Journal("ads", "hideBanner").size(), 2u);
     EXPECT_EQ(environment.Journal("ads", "createBanner")[1]["position"], "centre");
 }
@@ -196,7 +196,7 @@ TEST_F(AdServiceTest, FailedLoadsAreRetriedAfterDoublingDelaysUpToAMinuteAndASuc
     EXPECT_EQ(services::LKAbstractAd::RetryDelaySeconds(6), 64);
     EXPECT_EQ(services::LKAbstractAd::RetryDelaySeconds(40), 64);
 
-    services::InterstitialAd ad;
+    services::MAXInterstitialAd ad;
     int failedToLoad = 0;
     int loaded = 0;
     ad.OnFailedToLoad = [&] { ++failedToLoad; };
@@ -237,7 +237,7 @@ TEST_F(AdServiceTest, FailedLoadsAreRetriedAfterDoublingDelaysUpToAMinuteAndASuc
 
 TEST_F(AdServiceTest, AnInterstitialThatFailsToShowReloadsAndTellsOnce)
 {
-    services::InterstitialAd ad;
+    services::MAXInterstitialAd ad;
     int failed = 0;
     int willShow = 0;
     ad.OnFailed = [&] { ++failed; };
@@ -269,32 +269,32 @@ TEST_F(AdServiceTest, ARewardedVideoGrantsOnTheRewardAndLoadsTheNextOneWhenClose
     AdService& ads = AdService::I();
     Calls calls;
     auto note = [&](const char* what) { return [&calls, what] { calls.push_back(what); }; };
-    EXPECT_FALSE(ads.ShowMediationVideoAd(note("willShow"), note("success"), note("failed"), note("closed")));
+    EXPECT_FALSE(ads.ShowMAXVideoAd(note("willShow"), note("success"), note("failed"), note("closed")));
     EXPECT_FALSE(ads.IsRewardReady());
     ads.LoadAdOnBoot();
-    ads.VideoAdInstace.LoadAd("video-unit");
+    ads.MAXVideoAdInstace.LoadAd("video-unit");
     EXPECT_FALSE(ads.IsRewardReady());
     Run(0.05);
     ASSERT_TRUE(ads.IsRewardReady());
 
     // No fill from here on: the preload after this video will fail.
     Mediation().SetFill(false);
-    ASSERT_TRUE(ads.ShowMediationVideoAd(note("willShow"), note("success"), note("failed"), note("closed")));
+    ASSERT_TRUE(ads.ShowMAXVideoAd(note("willShow"), note("success"), note("failed"), note("closed")));
     EXPECT_EQ(calls, (Calls{"willShow"}));
-    EXPECT_TRUE(ads.VideoAdInstace.IsShow);
+    EXPECT_TRUE(ads.MAXVideoAdInstace.IsShow);
     EXPECT_TRUE(Sent("DebugAds:Reward"));
     const size_t loads = Loads();
     Run(0.05);
     EXPECT_EQ(calls, (Calls{"willShow", "success", "closed"}));
-    EXPECT_FALSE(ads.VideoAdInstace.IsShow);
+    EXPECT_FALSE(ads.MAXVideoAdInstace.IsShow);
     EXPECT_EQ(Loads(), loads + 1) << "the next video is loaded";
 
     // The next video failing to load is not a failure of the request that has just succeeded.
     Run(2.2);
     EXPECT_FALSE(ads.IsRewardReady());
-    EXPECT_EQ(ads.VideoAdInstace.retryAttempt, 2);
+    EXPECT_EQ(ads.MAXVideoAdInstace.retryAttempt, 2);
     EXPECT_EQ(calls, (Calls{"willShow", "success", "closed"}));
-    EXPECT_FALSE(ads.ShowMediationVideoAd(note("willShow"), note("success"), note("failed"), note("closed")));
+    EXPECT_FALSE(ads.ShowMAXVideoAd(note("willShow"), note("success"), note("failed"), note("closed")));
     Run(4.2);
     EXPECT_EQ(calls, (Calls{"willShow", "success", "closed"}));
 }

@@ -227,14 +227,14 @@ TEST_F(AnalyticsTest, ClearsReachAttributionForListedStagesAndMultiplesOfTheInte
         const size_t before = environment.Events("attribution").size();
         for (int stage : {3, 4, 10, 20})
         {
-            analytics.SendAttributionClearEvent(stage);
+            analytics.SendTenjinClearEvent(stage);
         }
         const Names all = environment.Events("attribution");
         EXPECT_EQ(Names(all.begin() + static_cast<long>(before), all.end()), c.Normal);
 
         for (int stage : {3, 4, 10, 20})
         {
-            analytics.SendAttributionAdvClearEvent(stage);
+            analytics.SendTenjinClearAdvEvent(stage);
         }
         const Names after = environment.Events("attribution");
         EXPECT_EQ(Names(after.begin() + static_cast<long>(all.size()), after.end()), c.Special);

@@ -20,7 +20,7 @@ puzzle::TessaryPresenter* StagePresenter()
 {
     for (puzzle::TessaryPresenter* presenter : engine::World::I().FindObjectsOfType<puzzle::TessaryPresenter>())
     {
-        if (presenter->Model() && presenter->Model()->PuzzleDto().StagePositionView())
+        if (presenter->Model() && presenter->Model()->PuzzleDTO().StagePositionView())
         {
             return presenter;
         }
@@ -122,7 +122,7 @@ nlohmann::json BoardState()
         entry["y"] = tap ? std::lround(tap->y) : 0;
         containers.push_back(std::move(entry));
     }
-    return {{"capacity", model.PuzzleDto().StagePositionView()->ClearPieceCount},
+    return {{"capacity", model.PuzzleDTO().StagePositionView()->ClearPieceCount},
             {"held", model.PickingPiece ? model.PickingPiece->TypeId() : 0},
             {"moving", moving},
             {"cleared", presenter->IsGameClear()},

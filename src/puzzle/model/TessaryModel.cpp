@@ -14,7 +14,7 @@
 namespace puzzle
 {
 
-TessaryModel::TessaryModel(std::shared_ptr<const PuzzleDTO> dto,
+TessaryModel::TessaryModel(std::shared_ptr<const puzzle::PuzzleDTO> dto,
                            std::vector<std::shared_ptr<PieceContainerModel>> pieceContainers,
                            std::vector<std::shared_ptr<PieceModel>> pieces)
     : PieceContainers(std::move(pieceContainers))

@@ -35,7 +35,7 @@ public:
 
     // Reads the rule switches of the stage: outside the creative-recording scene the warnings ask the player
     // service, and the four rules ask the parameter service.
-    TessaryModel(std::shared_ptr<const PuzzleDTO> dto,
+    TessaryModel(std::shared_ptr<const puzzle::PuzzleDTO> dto,
                  std::vector<std::shared_ptr<PieceContainerModel>> pieceContainers,
                  std::vector<std::shared_ptr<PieceModel>> pieces);
 
@@ -70,7 +70,7 @@ public:
     bool IconGuideForWrongMoveActiveFlag = false;
     bool IsCR = false;
 
-    const PuzzleDTO& PuzzleDto() const { return *_puzzleDto; }
+    const puzzle::PuzzleDTO& PuzzleDTO() const { return *_puzzleDto; }
     // Records, not touches: the buttons only ask whether the history is empty.
     int CacheOrderCount() const { return static_cast<int>(_pieceMoveCaches.size()); }
     int CurrentCacheOrder() const { return _currentCacheOrder; }
@@ -101,7 +101,7 @@ public:
     std::shared_ptr<PieceContainerModel> ContainerOf(const IPieceContainerModel* container) const;
 
 private:
-    std::shared_ptr<const PuzzleDTO> _puzzleDto;
+    std::shared_ptr<const puzzle::PuzzleDTO> _puzzleDto;
     // Newest on top (the back).
     std::vector<std::pair<int, PieceMoveCache>> _pieceMoveCaches;
     int _currentCacheOrder = 0;

@@ -100,7 +100,7 @@ void TessaryPresenter::PlayButtonSe()
 
 void TessaryPresenter::SendStageEvent(std::string_view normal, std::string_view special) const
 {
-    const PuzzleDTO& dto = _tessaryModel->PuzzleDto();
+    const PuzzleDTO& dto = _tessaryModel->PuzzleDTO();
     services::AnalyticsService::I().SendEvent(
         Const::Format(dto.IsSpecialStage() ? special : normal, dto.CurrentOrder()), true);
 }
@@ -162,6 +162,33 @@ void TessaryPresenter::SetupPieces(const PuzzleDTO& dto, std::vector<std::vector
     }
 }
 
+std::vector<std::shared_ptr<PieceContainerModel>>
+TessaryPresenter::SetupPieceContainers(const std::vector<engine::Ref<PieceContainerView>>& views,
+                                       const std::vector<std::vector<std::shared_ptr<PieceModel>>>& rows,
+                                       int clearPieceCount)
+{
+    std::vector<std::shared_ptr<PieceContainerModel>> containers;
+    for (size_t i = 0; i < views.size(); ++i)
+    {
+        PieceContainerView* view = views[i].Get();
+        auto container = std::make_shared<PieceContainerModel>(Guid::NewGuid(), static_cast<int>(i), clearPieceCount);
+        if (i < rows.size() && !rows[i].empty())
+        {
+            container->Setup(view, {rows[i].begin(), rows[i].end()}, clearPieceCount);
+        }
+        else
+        {
+            container->Setup(view, clearPieceCount);
+        }
+        if (view)
+        {
+            view->Setup(container);
+        }
+        containers.push_back(std::move(container));
+    }
+    return containers;
+}
+
 bool TessaryPresenter::Setup(std::shared_ptr<const PuzzleDTO> dto)
 {
     if (_tessaryModel)
@@ -183,29 +210,9 @@ bool TessaryPresenter::Setup(std::shared_ptr<const PuzzleDTO> dto)
     std::vector<std::vector<std::shared_ptr<PieceModel>>> rows;
     SetupPieces(*dto, rows);
 
-    std::vector<std::shared_ptr<PieceContainerModel>> containers;
-    const int capacity = stage ? stage->ClearPieceCount : 0;
-    if (stage)
-    {
-        for (size_t i = 0; i < stage->PieceContainerViews.size(); ++i)
-        {
-            PieceContainerView* view = stage->PieceContainerViews[i].Get();
-            auto container = std::make_shared<PieceContainerModel>(Guid::NewGuid(), static_cast<int>(i), capacity);
-            if (i < rows.size() && !rows[i].empty())
-            {
-                container->Setup(view, {rows[i].begin(), rows[i].end()}, capacity);
-            }
-            else
-            {
-                container->Setup(view, capacity);
-            }
-            if (view)
-            {
-                view->Setup(container);
-            }
-            containers.push_back(std::move(container));
-        }
-    }
+    std::vector<std::shared_ptr<PieceContainerModel>> containers =
+        stage ? SetupPieceContainers(stage->PieceContainerViews, rows, stage->ClearPieceCount)
+              : std::vector<std::shared_ptr<PieceContainerModel>>{};
     std::vector<std::shared_ptr<PieceModel>> pieces;
     std::vector<PieceView*> pieceViews;
     for (const auto& row : rows)
@@ -277,14 +284,14 @@ void TessaryPresenter::UpdateSkin(int skinId)
 
 PieceContainerView* TessaryPresenter::AddedContainerView() const
 {
-    const StagePositionView* stage = _tessaryModel ? _tessaryModel->PuzzleDto().StagePositionView() : nullptr;
+    const StagePositionView* stage = _tessaryModel ? _tessaryModel->PuzzleDTO().StagePositionView() : nullptr;
     return stage ? stage->AddedContainerView() : nullptr;
 }
 
 float TessaryPresenter::StickDistance() const
 {
     const engine::Camera* camera = engine::Camera::Main();
-    const StagePositionView* stage = _tessaryModel->PuzzleDto().StagePositionView();
+    const StagePositionView* stage = _tessaryModel->PuzzleDTO().StagePositionView();
     if (!camera || !stage)
     {
         return 10;
@@ -437,7 +444,7 @@ void TessaryPresenter::UpdateAllPuzzleStatus()
 
 void TessaryPresenter::CheckEnableAllClearEffects()
 {
-    if (StagePositionView* stage = _tessaryModel->PuzzleDto().StagePositionView())
+    if (StagePositionView* stage = _tessaryModel->PuzzleDTO().StagePositionView())
     {
         for (PieceContainerView* view : stage->AllContainers())
         {
@@ -766,8 +773,8 @@ void TessaryPresenter::ResetPuzzle()
     const int span = parameters.GetIntParam(Const::ResetAdSpanCount);
     if (model.CurrentResetInterval <= 0 && span != 0 && model.CurrentResetCount % span == 0)
     {
-        const bool special = model.PuzzleDto().IsSpecialStage();
-        const int order = model.PuzzleDto().CurrentOrder();
+        const bool special = model.PuzzleDTO().IsSpecialStage();
+        const int order = model.PuzzleDTO().CurrentOrder();
         services::AdService::I().ShowFullScreenAd(
             [special, order]
             {
@@ -797,8 +804,8 @@ void TessaryPresenter::GrantItemByAd(engine::ReactiveProperty<int> TessaryModel:
                                      framework::HapticTimingType haptic, std::string_view rewardEvent,
                                      std::string_view normalEvent, std::string_view specialEvent)
 {
-    const bool special = _tessaryModel->PuzzleDto().IsSpecialStage();
-    const int order = _tessaryModel->PuzzleDto().CurrentOrder();
+    const bool special = _tessaryModel->PuzzleDTO().IsSpecialStage();
+    const int order = _tessaryModel->PuzzleDTO().CurrentOrder();
     engine::Life life = LifeOf();
     services::AdService::I().ShowRewardVideoAd(
         [this, life, count, amountKey, haptic, rewardEvent, normalEvent, specialEvent, special, order]
@@ -824,7 +831,7 @@ void TessaryPresenter::AddContainer()
     {
         return;
     }
-    StagePositionView* stage = model.PuzzleDto().StagePositionView();
+    StagePositionView* stage = model.PuzzleDTO().StagePositionView();
     if (!stage || !stage->AddedContainerView())
     {
         // The template has no extra container: there is nothing to add, and no item is spent on it.
@@ -849,7 +856,7 @@ void TessaryPresenter::AddContainer()
         view->Setup(added);
     }
     model.CurrentAddedContainerCount += 1;
-    if (model.PuzzleDto().IsSpecialStage())
+    if (model.PuzzleDTO().IsSpecialStage())
     {
         model.CurrentAddedContainerCount = stage->ClearPieceCount;
     }
@@ -1019,7 +1026,7 @@ void TessaryPresenter::SetHomeButton()
     {
         return;
     }
-    button->Object().SetActive(!_tessaryModel->PuzzleDto().IsSpecialStage());
+    button->Object().SetActive(!_tessaryModel->PuzzleDTO().IsSpecialStage());
     button->OnClick().Subscribe(*this,
                                 [this]
                                 {
@@ -1039,11 +1046,11 @@ void TessaryPresenter::SetBackToNormalLevelButton()
     {
         return;
     }
-    button->Object().SetActive(_tessaryModel->PuzzleDto().IsSpecialStage());
+    button->Object().SetActive(_tessaryModel->PuzzleDTO().IsSpecialStage());
     button->OnClick().Subscribe(*this,
                                 [this]
                                 {
-                                    if (_isGameClear || !_tessaryModel->PuzzleDto().IsSpecialStage())
+                                    if (_isGameClear || !_tessaryModel->PuzzleDTO().IsSpecialStage())
                                     {
                                         return;
                                     }
@@ -1188,7 +1195,7 @@ void TessaryPresenter::SetupTutorials(int normalStageId, bool isSpecialStage)
     {
         return;
     }
-    StagePositionView* stage = _tessaryModel->PuzzleDto().StagePositionView();
+    StagePositionView* stage = _tessaryModel->PuzzleDTO().StagePositionView();
     const std::vector<PieceContainerView*> containers =
         stage ? stage->AllContainers() : std::vector<PieceContainerView*>{};
     TutorialView* tutorial = _rootView ? _rootView->TutorialView() : nullptr;

@@ -117,6 +117,11 @@ public:
 
 private:
     void SetupPieces(const PuzzleDTO& dto, std::vector<std::vector<std::shared_ptr<PieceModel>>>& rows);
+    // One model per container view of the template, in template order, holding its row's pieces bottom up;
+    // each view gets its model.
+    std::vector<std::shared_ptr<PieceContainerModel>>
+    SetupPieceContainers(const std::vector<engine::Ref<PieceContainerView>>& views,
+                         const std::vector<std::vector<std::shared_ptr<PieceModel>>>& rows, int clearPieceCount);
     PieceView* InstantiatePieceView();
     void Bind();
     void HandOver(const std::vector<std::shared_ptr<PieceModel>>& moved, PieceContainerModel& source,

@@ -492,7 +492,7 @@ void InGamePresenter::OnClear()
     {
         services::ReviewService::I().IncreaseClearCountForReview();
         analytics.SendEvent(puzzle::Const::Format(puzzle::Const::AnalyticsClearNormalLevel, orderId), true);
-        analytics.SendAttributionClearEvent(orderId);
+        analytics.SendTenjinClearEvent(orderId);
     }
     puzzle::TessaryPresenter& tessary = *_tessaryPresenter;
     if (tessary.Model()->IsAddContainerGuideStage)

@@ -6,12 +6,12 @@
 namespace services
 {
 
-BannerAd::BannerAd()
+MAXBannerAd::MAXBannerAd()
     : _isMasterEnabled(ParameterService::I().GetParam(EnabledKey) == 1.0f)
 {
 }
 
-void BannerAd::LoadAd(std::string_view adUnitId, int position)
+void MAXBannerAd::LoadAd(std::string_view adUnitId, int position)
 {
     if (!_isMasterEnabled)
     {
@@ -24,7 +24,7 @@ void BannerAd::LoadAd(std::string_view adUnitId, int position)
     }
 }
 
-bool BannerAd::Show()
+bool MAXBannerAd::Show()
 {
     if (!_isMasterEnabled)
     {
@@ -39,7 +39,7 @@ bool BannerAd::Show()
     return true;
 }
 
-void BannerAd::Hide()
+void MAXBannerAd::Hide()
 {
     if (!_isMasterEnabled || !IsShow)
     {

@@ -10,14 +10,14 @@
 namespace services
 {
 
-class BannerAd final : public LKAbstractAd
+class MAXBannerAd final : public LKAbstractAd
 {
 public:
     static constexpr std::string_view EnabledKey = "max_banner_ad_enabled";
 
     // Reads the switch: make it after the master data are loaded.
-    BannerAd();
-    ~BannerAd() override { DisposeAd(); }
+    MAXBannerAd();
+    ~MAXBannerAd() override { DisposeAd(); }
 
     // Creates the banner at `position` (0 top, 1 bottom, 2 centre) while the switch is on.
     void LoadAd(std::string_view adUnitId, int position);
@@ -26,7 +26,7 @@ public:
     void Hide() override;
     void DisposeAd() override {}
 
-    std::string LogTag() const { return "[BannerAd][" + AdUnitId + "] "; }
+    std::string LogTag() const { return "[MAXBannerAd][" + AdUnitId + "] "; }
 
 private:
     bool _isMasterEnabled;

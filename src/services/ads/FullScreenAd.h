@@ -29,7 +29,7 @@ public:
     int retryAttempt = 0;
 
 protected:
-    // `kind` names the unit in log lines ("InterstitialAd").
+    // `kind` names the unit in log lines ("MAXInterstitialAd").
     FullScreenAd(platform::sdk::AdFormat format, std::string_view kind);
 
     void Load();

@@ -10,12 +10,12 @@
 namespace services
 {
 
-InterstitialAd::InterstitialAd()
-    : FullScreenAd(platform::sdk::AdFormat::Interstitial, "InterstitialAd")
+MAXInterstitialAd::MAXInterstitialAd()
+    : FullScreenAd(platform::sdk::AdFormat::Interstitial, "MAXInterstitialAd")
 {
 }
 
-bool InterstitialAd::Show()
+bool MAXInterstitialAd::Show()
 {
     if (!IsReady())
     {
@@ -28,14 +28,14 @@ bool InterstitialAd::Show()
     return true;
 }
 
-void InterstitialAd::OnHiddenEvent()
+void MAXInterstitialAd::OnHiddenEvent()
 {
     DisposeAd();
     Load();
     Invoke(OnClosed);
 }
 
-void InterstitialAd::OnDisplayFailedEvent(const std::string& error)
+void MAXInterstitialAd::OnDisplayFailedEvent(const std::string& error)
 {
     framework::LKDebug::AdLog(fmt::format("{}show failed ({})", LogTag(), error));
     Load();

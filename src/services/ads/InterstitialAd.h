@@ -7,11 +7,11 @@
 namespace services
 {
 
-class InterstitialAd final : public FullScreenAd
+class MAXInterstitialAd final : public FullScreenAd
 {
 public:
-    InterstitialAd();
-    ~InterstitialAd() override { DisposeAd(); }
+    MAXInterstitialAd();
+    ~MAXInterstitialAd() override { DisposeAd(); }
 
     // False when no ad is loaded; else WillShow runs and the ad is counted for analytics, then shown.
     bool Show() override;

@@ -5,7 +5,7 @@
 namespace services
 {
 
-void RectangleBannerAd::LoadAd(std::string_view adUnitId, int position)
+void MAXRectangleBannerAd::LoadAd(std::string_view adUnitId, int position)
 {
     AdUnitId = adUnitId;
     if (platform::sdk::Ads* ads = Mediation())
@@ -14,7 +14,7 @@ void RectangleBannerAd::LoadAd(std::string_view adUnitId, int position)
     }
 }
 
-bool RectangleBannerAd::Show()
+bool MAXRectangleBannerAd::Show()
 {
     Invoke(WillShow);
     if (platform::sdk::Ads* ads = Mediation())
@@ -25,7 +25,7 @@ bool RectangleBannerAd::Show()
     return true;
 }
 
-void RectangleBannerAd::Hide()
+void MAXRectangleBannerAd::Hide()
 {
     if (!IsShow)
     {

@@ -9,10 +9,10 @@
 namespace services
 {
 
-class RectangleBannerAd final : public LKAbstractAd
+class MAXRectangleBannerAd final : public LKAbstractAd
 {
 public:
-    ~RectangleBannerAd() override { DisposeAd(); }
+    ~MAXRectangleBannerAd() override { DisposeAd(); }
 
     // Creates the banner at `position` (0 top, 1 bottom, 2 centre).
     void LoadAd(std::string_view adUnitId, int position);
@@ -21,7 +21,7 @@ public:
     void Hide() override;
     void DisposeAd() override {}
 
-    std::string LogTag() const { return "[RectangleBannerAd][" + AdUnitId + "] "; }
+    std::string LogTag() const { return "[MAXRectangleBannerAd][" + AdUnitId + "] "; }
 };
 
 } // namespace services

@@ -10,12 +10,12 @@
 namespace services
 {
 
-VideoAd::VideoAd()
-    : FullScreenAd(platform::sdk::AdFormat::Rewarded, "VideoAd")
+MAXVideoAd::MAXVideoAd()
+    : FullScreenAd(platform::sdk::AdFormat::Rewarded, "MAXVideoAd")
 {
 }
 
-bool VideoAd::Show()
+bool MAXVideoAd::Show()
 {
     if (!IsRewardReady())
     {
@@ -29,14 +29,14 @@ bool VideoAd::Show()
     return true;
 }
 
-void VideoAd::OnHiddenEvent()
+void MAXVideoAd::OnHiddenEvent()
 {
     IsShow = false;
     Invoke(OnVideoAdClosed);
     Load();
 }
 
-void VideoAd::OnDisplayFailedEvent(const std::string& error)
+void MAXVideoAd::OnDisplayFailedEvent(const std::string& error)
 {
     framework::LKDebug::AdLog(fmt::format("{}show failed ({})", LogTag(), error));
     // Nothing is on screen after a failed show.
@@ -45,7 +45,7 @@ void VideoAd::OnDisplayFailedEvent(const std::string& error)
     InvokeOnce(OnFailed);
 }
 
-void VideoAd::OnReceivedRewardEvent()
+void MAXVideoAd::OnReceivedRewardEvent()
 {
     Invoke(OnVideoAdSucceeded);
 }

@@ -7,11 +7,11 @@
 namespace services
 {
 
-class VideoAd final : public FullScreenAd
+class MAXVideoAd final : public FullScreenAd
 {
 public:
-    VideoAd();
-    ~VideoAd() override { DisposeAd(); }
+    MAXVideoAd();
+    ~MAXVideoAd() override { DisposeAd(); }
 
     // False when no video is loaded; else WillShow runs and the video is counted for analytics, then shown.
     bool Show() override;
