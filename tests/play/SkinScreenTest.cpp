@@ -310,7 +310,7 @@ TEST_F(SkinPlay, LeavingASpecialStageUnderTheSkinScreenReturnsToANormalStage)
     ShowSideSkinButtonFromTheStart(8);
     services::PlayerService::I().SetSpecialLevelFlag(true);
     Open();
-    ASSERT_TRUE(Tessary()->Model()->PuzzleDto().IsSpecialStage());
+    ASSERT_TRUE(Tessary()->Model()->PuzzleDTO().IsSpecialStage());
     ASSERT_TRUE(Tap("BackToNormalStageButton"));
     ASSERT_TRUE(WaitFor([] { return PopupCount() == 1; }, 60));
     ASSERT_TRUE(scenes::SkinSceneAdapter::I()->OpenSkinScene());
@@ -321,7 +321,7 @@ TEST_F(SkinPlay, LeavingASpecialStageUnderTheSkinScreenReturnsToANormalStage)
     _driver->Frames(30);
     EXPECT_EQ(_driver->State()["scenes"], nlohmann::json::array({"InGame"}));
     EXPECT_FALSE(services::PlayerService::I().IsSpecialLevel());
-    EXPECT_FALSE(Tessary()->Model()->PuzzleDto().IsSpecialStage());
+    EXPECT_FALSE(Tessary()->Model()->PuzzleDTO().IsSpecialStage());
 }
 
 TEST_F(SkinPlay, TheRewardPopupsShowTheirPreviewsAndLetTheTextureGoOnHide)

@@ -3,10 +3,12 @@
 // game opens it, with the key file's key.
 #pragma once
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/wait.h>
@@ -47,6 +49,59 @@ struct ChildOutcome
         }
         return {};
     }
+};
+
+// A loopback server in a process of its own, made before any game run. A run forked from a process whose
+// server threads hold locks (the sanitisers' allocator has some) can wait on one of them for ever; forked
+// from a parent with no threads of its own, it cannot.
+template <class Server>
+class ServerProcess
+{
+public:
+    template <class... Arguments>
+    explicit ServerProcess(Arguments&&... arguments)
+    {
+        int pipes[2];
+        if (::pipe(pipes) != 0)
+        {
+            return;
+        }
+        std::fflush(nullptr);
+        _pid = ::fork();
+        if (_pid == 0)
+        {
+            ::close(pipes[0]);
+            Server server(std::forward<Arguments>(arguments)...);
+            Tell(pipes[1], server.Url());
+            for (;;)
+            {
+                ::pause();
+            }
+        }
+        ::close(pipes[1]);
+        char c = 0;
+        while (_pid > 0 && ::read(pipes[0], &c, 1) == 1 && c != '\n')
+        {
+            _url += c;
+        }
+        ::close(pipes[0]);
+    }
+    ~ServerProcess()
+    {
+        if (_pid > 0)
+        {
+            ::kill(_pid, SIGKILL);
+            ::waitpid(_pid, nullptr, 0);
+        }
+    }
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    const std::string& Url() const { return _url; }
+
+private:
+    pid_t _pid = -1;
+    std::string _url;
 };
 
 // Runs `run` (given the pipe to write to) in a child, which ends with `run`'s return value.

@@ -352,13 +352,13 @@ TEST_F(Faults, AMasterServerThatFailsBelowHttpEndsTheFirstStartOnTheNetworkPopup
         cases.push_back({"never answers", BadServer::Way::Stall});
     }
     reliability::SheetsFromTheSource();
-    data_tests::MasterServer good;
+    const reliability::ServerProcess<data_tests::MasterServer> good;
     for (const Case& fault : cases)
     {
         SCOPED_TRACE(fault.Name);
         const std::filesystem::path folder = _root / ("server-" + std::to_string(static_cast<int>(fault.Way)));
         {
-            BadServer bad(fault.Way);
+            const reliability::ServerProcess<BadServer> bad(fault.Way);
             const reliability::ChildOutcome failed = Start(folder, {"--master-url", bad.Url()});
             EXPECT_TRUE(Says(failed, GlobalWord::FailDownloadMasterdataTitle, GlobalWord::FailDownloadMasterdataWord));
         }

@@ -137,7 +137,7 @@ TEST(Kills, AKillAtAnyMomentLeavesASoundSaveThatBootsToABoardWithItsProgress)
     SCOPED_TRACE(soak.Replay());
     framework::SeededRandom random(static_cast<int32_t>(soak.Seed));
     reliability::SheetsFromTheSource();
-    data_tests::MasterServer server;
+    const reliability::ServerProcess<data_tests::MasterServer> server;
     const auto root = std::filesystem::temp_directory_path() / ("tessary-kills-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
 

@@ -373,7 +373,7 @@ private:
             return once;
         }
         std::map<int, int> dealt;
-        for (const std::vector<int>& row : model.PuzzleDto().StageCache())
+        for (const std::vector<int>& row : model.PuzzleDTO().StageCache())
         {
             for (const int kind : row)
             {

@@ -24,7 +24,7 @@ namespace reliability
 inline puzzle::TessaryPresenter* StageOnShow()
 {
     puzzle::TessaryPresenter* presenter = play_tests::Tessary();
-    return presenter && presenter->Model() && presenter->Model()->PuzzleDto().StagePositionView() ? presenter : nullptr;
+    return presenter && presenter->Model() && presenter->Model()->PuzzleDTO().StagePositionView() ? presenter : nullptr;
 }
 
 // Whether a list of the debug menu lies over the screen.
