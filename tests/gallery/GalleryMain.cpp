@@ -395,16 +395,21 @@ void Settings(Session& s)
     s.Shot("settings");
 }
 
-void SkinScreen(Session& s)
+// The skin screen over stage 12, with one skin owned, one unlocked for a video and the rest locked.
+void OpenSkinScreen(Session& s)
 {
     s.Open();
     services::SkinService& skins = services::SkinService::I();
-    // One skin owned, one unlocked for a video, the rest locked.
     skins.CreatePlayerSkin(3, true);
     skins.CreatePlayerSkin(5, false);
     s.GoToStage(12);
     s.Tap("skinBtn");
     s.WaitFor([] { return Find<scenes::SkinPresenter>() != nullptr; }, "the skin screen");
+}
+
+void SkinScreen(Session& s)
+{
+    OpenSkinScreen(s);
     s.Strip("strip-entry-skin-screen");
     s.Frames(20);
     s.Shot("skin-page1");
@@ -654,13 +659,7 @@ void ReadmeClear(Session& s)
 
 void ReadmeSkins(Session& s)
 {
-    s.Open();
-    services::SkinService& skins = services::SkinService::I();
-    skins.CreatePlayerSkin(3, true);
-    skins.CreatePlayerSkin(5, false);
-    s.GoToStage(12);
-    s.Tap("skinBtn");
-    s.WaitFor([] { return Find<scenes::SkinPresenter>() != nullptr; }, "the skin screen");
+    OpenSkinScreen(s);
     s.Frames(60);
     ReadmeStill(s, "readme-skins");
 }

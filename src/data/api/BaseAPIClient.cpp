@@ -74,29 +74,18 @@ engine::Task<platform::WebResult> BaseAPIClient::Fetch(std::string url, std::opt
 engine::Task<> BaseAPIClient::Get(std::string url, std::function<void(const std::string&)> onSuccess,
                                   std::function<void()> onFail)
 {
-    const platform::WebResult result = co_await Fetch(framework::LKUtil::GetTimeStampUrl(url));
-    if (ValidateResponse(result))
-    {
-        OnSuccess(result.Body);
-        if (onSuccess)
-        {
-            onSuccess(result.Body);
-        }
-    }
-    else
-    {
-        OnError("");
-        if (onFail)
-        {
-            onFail();
-        }
-    }
+    Settle(co_await Fetch(framework::LKUtil::GetTimeStampUrl(url)), onSuccess, onFail);
 }
 
 engine::Task<> BaseAPIClient::Post(std::string url, std::map<std::string, std::string> form,
                                    std::function<void(const std::string&)> onSuccess, std::function<void()> onFail)
 {
-    const platform::WebResult result = co_await Fetch(std::move(url), EncodedForm(form));
+    Settle(co_await Fetch(std::move(url), EncodedForm(form)), onSuccess, onFail);
+}
+
+void BaseAPIClient::Settle(const platform::WebResult& result, const std::function<void(const std::string&)>& onSuccess,
+                           const std::function<void()>& onFail)
+{
     if (ValidateResponse(result))
     {
         OnSuccess(result.Body);

@@ -46,6 +46,9 @@ public:
                                  std::function<void()> onFail = {});
 
 protected:
+    // The answer of one request to the hooks and the callbacks: OnSuccess and onSuccess, or OnError and onFail.
+    void Settle(const platform::WebResult& result, const std::function<void(const std::string&)>& onSuccess,
+                const std::function<void()>& onFail);
     // One GET of `url` as it is, or a POST of `form` when one is given.
     engine::Task<platform::WebResult> Fetch(std::string url, std::optional<std::string> form = std::nullopt);
     // Runs `attempt` up to MAX_RETRY_COUNT times, until an answer is usable.
