@@ -43,9 +43,9 @@ std::vector<glm::vec2> Outline(Emblem emblem)
     case Emblem::Heart:
     {
         std::vector<glm::vec2> points;
-        for (int i = 0; i < 40; ++i)
+        for (int i = 0; i < 28; ++i)
         {
-            const float t = 2 * kPi * float(i) / 40.0f;
+            const float t = 2 * kPi * float(i) / 28.0f;
             const float x = 16 * std::pow(std::sin(t), 3.0f);
             const float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
             points.push_back(glm::vec2(x, y) / 32.0f);
@@ -87,7 +87,7 @@ std::vector<glm::vec2> Outline(Emblem emblem)
     case Emblem::Drop:
     {
         // The round bottom from upper left around to upper right, then the point on top.
-        std::vector<glm::vec2> points = Circle(0.33f, 20, {0, -0.12f}, kPi / 2 + 0.6f, 2 * kPi - 1.2f);
+        std::vector<glm::vec2> points = Circle(0.33f, 14, {0, -0.12f}, kPi / 2 + 0.6f, 2 * kPi - 1.2f);
         points.push_back(glm::vec2(0, -0.12f) + 0.33f * glm::vec2(std::cos(kPi / 2 - 0.6f), std::sin(kPi / 2 - 0.6f)));
         points.push_back({0, 0.55f});
         return points;
@@ -107,18 +107,18 @@ std::vector<glm::vec2> Outline(Emblem emblem)
         return plus;
     }
     case Emblem::Ring:
-        return Circle(0.45f, 24);
+        return Circle(0.45f, 20);
     case Emblem::Moon:
     {
         std::vector<glm::vec2> points;
-        for (int i = 0; i <= 16; ++i)
+        for (int i = 0; i <= 12; ++i)
         {
-            const float a = kPi / 2 + kPi * float(i) / 16.0f;
+            const float a = kPi / 2 + kPi * float(i) / 12.0f;
             points.push_back(0.5f * glm::vec2(std::cos(a), std::sin(a)));
         }
-        for (int i = 15; i > 0; --i)
+        for (int i = 11; i > 0; --i)
         {
-            const float a = kPi / 2 + kPi * float(i) / 16.0f;
+            const float a = kPi / 2 + kPi * float(i) / 12.0f;
             points.push_back(glm::vec2(0.12f, 0) + glm::vec2(0.3f * std::cos(a), 0.5f * std::sin(a)));
         }
         return points;
@@ -147,19 +147,19 @@ glm::vec3 JellyShape(const glm::vec3& p)
 Mesh Face(float frontZ, float eyeY)
 {
     Mesh face;
-    const Mesh eye = Shapes::Ellipsoid({0.055f, 0.07f, 0.04f}, 8, 5);
+    const Mesh eye = Shapes::Ellipsoid({0.055f, 0.07f, 0.04f}, 6, 4);
     face.Append(eye, glm::translate(glm::mat4(1), {-0.15f, eyeY, frontZ}), kFaceInk);
     face.Append(eye, glm::translate(glm::mat4(1), {0.15f, eyeY, frontZ}), kFaceInk);
     // A small smile: an arc drawn as a thin prism.
     std::vector<glm::vec2> smile;
-    for (int i = 0; i <= 8; ++i)
+    for (int i = 0; i <= 6; ++i)
     {
-        const float a = kPi * 1.15f + kPi * 0.7f * float(i) / 8.0f;
+        const float a = kPi * 1.15f + kPi * 0.7f * float(i) / 6.0f;
         smile.push_back(0.09f * glm::vec2(std::cos(a), std::sin(a)));
     }
-    for (int i = 8; i >= 0; --i)
+    for (int i = 6; i >= 0; --i)
     {
-        const float a = kPi * 1.15f + kPi * 0.7f * float(i) / 8.0f;
+        const float a = kPi * 1.15f + kPi * 0.7f * float(i) / 6.0f;
         smile.push_back(0.065f * glm::vec2(std::cos(a), std::sin(a)));
     }
     face.Append(Shapes::Polygon(smile, 0.03f), glm::translate(glm::mat4(1), {0, eyeY - 0.07f, frontZ - 0.025f}),
@@ -282,22 +282,22 @@ Mesh MakeBody(PieceShape shape)
     switch (shape)
     {
     case PieceShape::Jelly:
-        body = Shapes::Ellipsoid({0.48f, 0.5f, 0.46f}, 22, 12, JellyShape);
+        body = Shapes::Ellipsoid({0.48f, 0.5f, 0.46f}, 18, 9, JellyShape);
         break;
     case PieceShape::Cat:
     {
-        body = Shapes::Ellipsoid({0.47f, 0.46f, 0.45f}, 20, 11, JellyShape);
-        const Mesh ear = Shapes::Cylinder(0.15f, 0.0f, 0.26f, 8, false);
+        body = Shapes::Ellipsoid({0.47f, 0.46f, 0.45f}, 16, 9, JellyShape);
+        const Mesh ear = Shapes::Cylinder(0.15f, 0.0f, 0.26f, 6, false);
         body.Append(ear, At({-0.25f, 0.43f, 0}, {0, 0, 24}));
         body.Append(ear, At({0.25f, 0.43f, 0}, {0, 0, -24}));
         // The tail curls up behind.
-        body.Append(Shapes::Capsule(0.06f, 0.34f, 8, 4), At({0.3f, 0.02f, 0.4f}, {-30, 0, -35}));
+        body.Append(Shapes::Capsule(0.06f, 0.34f, 6, 4), At({0.3f, 0.02f, 0.4f}, {-30, 0, -35}));
         eyeY = 0.1f;
         frontZ = -0.45f;
         break;
     }
     case PieceShape::Block:
-        body = Shapes::RoundedBox({0.86f, 0.9f, 0.82f}, 0.2f, 3);
+        body = Shapes::RoundedBox({0.86f, 0.9f, 0.82f}, 0.2f, 2);
         frontZ = -0.41f;
         eyeY = 0.14f;
         break;
@@ -313,20 +313,20 @@ Mesh MakeBody(PieceShape shape)
     }
     case PieceShape::Bear:
     {
-        body = Shapes::Ellipsoid({0.48f, 0.48f, 0.46f}, 20, 11, JellyShape);
-        const Mesh ear = Shapes::Sphere(0.14f, 8, 5);
+        body = Shapes::Ellipsoid({0.48f, 0.48f, 0.46f}, 16, 9, JellyShape);
+        const Mesh ear = Shapes::Sphere(0.14f, 6, 4);
         body.Append(ear, At({-0.31f, 0.37f, 0.02f}));
         body.Append(ear, At({0.31f, 0.37f, 0.02f}));
         // The snout, with the smile on it.
-        body.Append(Shapes::Ellipsoid({0.15f, 0.1f, 0.08f}, 8, 5), At({0, 0.03f, -0.43f}));
+        body.Append(Shapes::Ellipsoid({0.15f, 0.1f, 0.08f}, 6, 4), At({0, 0.03f, -0.43f}));
         frontZ = -0.5f;
         eyeY = 0.17f;
         break;
     }
     case PieceShape::Ghost:
     {
-        body = Shapes::Ellipsoid({0.42f, 0.56f, 0.42f}, 20, 12, GhostShape);
-        const Mesh arm = Shapes::Capsule(0.07f, 0.12f, 8, 4);
+        body = Shapes::Ellipsoid({0.42f, 0.56f, 0.42f}, 16, 10, GhostShape);
+        const Mesh arm = Shapes::Capsule(0.07f, 0.12f, 6, 2);
         body.Append(arm, At({-0.44f, -0.02f, 0}, {0, 0, 55}));
         body.Append(arm, At({0.44f, -0.02f, 0}, {0, 0, -55}));
         frontZ = -0.42f;
@@ -335,9 +335,9 @@ Mesh MakeBody(PieceShape shape)
     }
     case PieceShape::Bunny:
     {
-        body = Shapes::Ellipsoid({0.46f, 0.44f, 0.44f}, 20, 11, JellyShape);
+        body = Shapes::Ellipsoid({0.46f, 0.44f, 0.44f}, 16, 9, JellyShape);
         body = Moved(body, At({0, -0.05f, 0}));
-        const Mesh ear = Shapes::Ellipsoid({0.09f, 0.24f, 0.06f}, 10, 6);
+        const Mesh ear = Shapes::Ellipsoid({0.09f, 0.24f, 0.06f}, 7, 4);
         body.Append(ear, At({-0.16f, 0.55f, 0.04f}, {0, 0, 10}));
         body.Append(ear, At({0.16f, 0.55f, 0.04f}, {0, 0, -10}));
         frontZ = -0.445f;
@@ -356,14 +356,14 @@ Mesh MakeBody(PieceShape shape)
     }
     case PieceShape::Chick:
     {
-        body = Shapes::Ellipsoid({0.45f, 0.47f, 0.44f}, 20, 11, SquatShape);
+        body = Shapes::Ellipsoid({0.45f, 0.47f, 0.44f}, 16, 9, SquatShape);
         // A beak, a tuft of three feathers and two little wings.
-        body.Append(Shapes::Cylinder(0.08f, 0.0f, 0.14f, 8, false), At({0, 0.04f, -0.49f}, {-90, 0, 0}));
-        const Mesh feather = Shapes::Cylinder(0.05f, 0.0f, 0.16f, 6, false);
+        body.Append(Shapes::Cylinder(0.08f, 0.0f, 0.14f, 6, false), At({0, 0.04f, -0.49f}, {-90, 0, 0}));
+        const Mesh feather = Shapes::Cylinder(0.05f, 0.0f, 0.16f, 5, false);
         body.Append(feather, At({0, 0.52f, 0}));
         body.Append(feather, At({-0.07f, 0.5f, 0}, {0, 0, 25}));
         body.Append(feather, At({0.07f, 0.5f, 0}, {0, 0, -25}));
-        const Mesh wing = Shapes::Ellipsoid({0.07f, 0.16f, 0.12f}, 8, 5);
+        const Mesh wing = Shapes::Ellipsoid({0.07f, 0.16f, 0.12f}, 6, 4);
         body.Append(wing, At({-0.45f, -0.04f, 0}, {0, 0, 25}));
         body.Append(wing, At({0.45f, -0.04f, 0}, {0, 0, -25}));
         frontZ = -0.44f;
@@ -372,10 +372,10 @@ Mesh MakeBody(PieceShape shape)
     }
     case PieceShape::Frog:
     {
-        body = Shapes::Ellipsoid({0.52f, 0.38f, 0.47f}, 20, 10, SquatShape);
+        body = Shapes::Ellipsoid({0.52f, 0.38f, 0.47f}, 16, 8, SquatShape);
         body = Moved(body, At({0, -0.08f, 0}));
         // The eyes sit on two bumps on top of the head.
-        const Mesh bump = Shapes::Sphere(0.15f, 10, 6);
+        const Mesh bump = Shapes::Sphere(0.15f, 7, 4);
         body.Append(bump, At({-0.22f, 0.3f, -0.12f}));
         body.Append(bump, At({0.22f, 0.3f, -0.12f}));
         frontZ = -0.4f;
@@ -385,12 +385,12 @@ Mesh MakeBody(PieceShape shape)
     case PieceShape::Cloud:
     {
         // Puffs around a core.
-        body = Shapes::Ellipsoid({0.44f, 0.36f, 0.4f}, 14, 8);
-        const Mesh puff = Shapes::Sphere(0.24f, 9, 6);
+        body = Shapes::Ellipsoid({0.44f, 0.36f, 0.4f}, 12, 7);
+        const Mesh puff = Shapes::Sphere(0.24f, 7, 4);
         body.Append(puff, At({-0.32f, -0.06f, 0}));
         body.Append(puff, At({0.32f, -0.06f, 0}));
-        body.Append(Shapes::Sphere(0.26f, 10, 6), At({-0.12f, 0.26f, 0.02f}));
-        body.Append(Shapes::Sphere(0.22f, 10, 6), At({0.17f, 0.22f, 0.04f}));
+        body.Append(Shapes::Sphere(0.26f, 7, 4), At({-0.12f, 0.26f, 0.02f}));
+        body.Append(Shapes::Sphere(0.22f, 7, 4), At({0.17f, 0.22f, 0.04f}));
         body = Moved(body, At({0, -0.04f, 0}));
         frontZ = -0.4f;
         eyeY = 0.06f;
@@ -399,23 +399,23 @@ Mesh MakeBody(PieceShape shape)
     case PieceShape::Pudding:
     {
         // A flan on a plate: a frustum with a rounded top and a cherry.
-        body = Shapes::Cylinder(0.48f, 0.36f, 0.66f, 20, false);
+        body = Shapes::Cylinder(0.48f, 0.36f, 0.66f, 16, false);
         body = Moved(body, At({0, -0.08f, 0}));
-        body.Append(Shapes::Ellipsoid({0.36f, 0.1f, 0.36f}, 20, 6), At({0, 0.25f, 0}));
-        body.Append(Shapes::Sphere(0.1f, 10, 6), At({0, 0.38f, 0}));
-        body.Append(Shapes::Disc(0.5f, 20), At({0, -0.41f, 0}, {180, 0, 0}));
+        body.Append(Shapes::Ellipsoid({0.36f, 0.1f, 0.36f}, 16, 5), At({0, 0.25f, 0}));
+        body.Append(Shapes::Sphere(0.1f, 8, 5), At({0, 0.38f, 0}));
+        body.Append(Shapes::Disc(0.5f, 16), At({0, -0.41f, 0}, {180, 0, 0}));
         frontZ = -0.415f;
         eyeY = 0.08f;
         break;
     }
     case PieceShape::Robot:
     {
-        body = Shapes::RoundedBox({0.8f, 0.82f, 0.76f}, 0.14f, 2);
+        body = Shapes::RoundedBox({0.8f, 0.82f, 0.76f}, 0.14f, 1);
         body = Moved(body, At({0, -0.04f, 0}));
         // An antenna with a ball, and a bolt on either side.
         body.Append(Shapes::Cylinder(0.025f, 0.025f, 0.16f, 6, false), At({0, 0.44f, 0}));
-        body.Append(Shapes::Sphere(0.07f, 8, 5), At({0, 0.55f, 0}));
-        const Mesh bolt = Shapes::Cylinder(0.09f, 0.09f, 0.08f, 10, true);
+        body.Append(Shapes::Sphere(0.07f, 6, 3), At({0, 0.55f, 0}));
+        const Mesh bolt = Shapes::Cylinder(0.09f, 0.09f, 0.08f, 6, true);
         body.Append(bolt, At({-0.43f, 0.02f, 0}, {0, 0, 90}));
         body.Append(bolt, At({0.43f, 0.02f, 0}, {0, 0, 90}));
         frontZ = -0.39f;

@@ -146,10 +146,11 @@ engine::SceneObject& BuildGameOverConfirmView(engine::SceneObject* parent)
 void MakePanels(engine::SceneObject& layer, framework::LKPopupManager& manager)
 {
     engine::UiRect& wallet = engine::UiRect::Create(layer, "WalletPanel");
-    wallet.Pin({0, 1}, {200, 72}, {20, -24});
+    // Under the header band, clear of its buttons.
+    wallet.Pin({0, 1}, {200, 72}, {20, -140});
     auto& walletShape = wallet.Object().AddComponent<engine::RoundedRect>();
     walletShape.Radius = 36;
-    // Solid, so that over the header's buttons it reads as a panel of its own.
+    // Solid, so that over the dimmed board it reads as a panel of its own.
     walletShape.Color = engine::Rgb(Theme::NightBlue);
     walletShape.BorderWidth = 4;
     walletShape.BorderColor = engine::Rgb(Theme::White);
@@ -164,7 +165,7 @@ void MakePanels(engine::SceneObject& layer, framework::LKPopupManager& manager)
     manager._wallet = walletPanel;
 
     engine::UiRect& keys = engine::UiRect::Create(layer, "KeyPanel");
-    keys.Pin({0, 1}, {200, 72}, {236, -24});
+    keys.Pin({0, 1}, {200, 72}, {236, -140});
     auto& keyShape = keys.Object().AddComponent<engine::RoundedRect>();
     keyShape.Radius = 36;
     keyShape.Color = engine::Rgb(Theme::NightBlue);

@@ -87,7 +87,7 @@ const std::shared_ptr<Mesh>& RoundedBoxMesh(glm::vec3 size, float radius)
     auto& mesh = cache[{KeyOf(size), int(radius * 1000)}];
     if (!mesh)
     {
-        mesh = std::make_shared<Mesh>(Shapes::RoundedBox(size, radius, 3));
+        mesh = std::make_shared<Mesh>(Shapes::RoundedBox(size, radius, 2));
         mesh->Changed();
     }
     return mesh;
@@ -101,7 +101,7 @@ const std::shared_ptr<Mesh>& FlatEndedBarMesh(glm::vec3 size, float radius)
     auto& mesh = cache[{KeyOf(size), int(radius * 1000)}];
     if (!mesh)
     {
-        Mesh bar = Shapes::RoundedBox(size + glm::vec3(2 * radius, 0, 0), radius, 3);
+        Mesh bar = Shapes::RoundedBox(size + glm::vec3(2 * radius, 0, 0), radius, 2);
         for (glm::vec3& p : bar.Positions)
         {
             p.x = std::clamp(p.x, -size.x / 2, size.x / 2);
@@ -142,7 +142,7 @@ const std::shared_ptr<Mesh>& SeatMesh()
 {
     static const auto mesh = []
     {
-        auto made = std::make_shared<Mesh>(Shapes::Cylinder(kSeatRadius, kSeatRadius * 0.92f, 0.06f, 24));
+        auto made = std::make_shared<Mesh>(Shapes::Cylinder(kSeatRadius, kSeatRadius * 0.92f, 0.06f, 18));
         made->Changed();
         return made;
     }();

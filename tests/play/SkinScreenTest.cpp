@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -138,7 +139,16 @@ TEST_F(SkinPlay, EveryOneOfTheThirteenSkinsDressesTheWholeBoardInItsOwnShape)
         const std::optional<content::PieceShape> shape = BoardShape();
         ASSERT_TRUE(shape) << "skin " << skin.SkinId;
         shapes.insert(*shape);
-        EXPECT_LT(content::PieceArt::Body(*shape)->TriangleCount(), 900) << skin.SkinId;
+        // A whole piece, its body with the face and its largest emblem, near 500 triangles.
+        int emblem = 0;
+        for (int kind = 1; kind <= content::Theme::KindCount; ++kind)
+        {
+            emblem = std::max(emblem, content::PieceArt::EmblemMesh(content::Theme::Kind(kind).Mark)->TriangleCount());
+        }
+        const int triangles = content::PieceArt::Body(*shape)->TriangleCount() + emblem;
+        std::printf("skin %d: %d triangles (body %d)\n", skin.SkinId, triangles,
+                    content::PieceArt::Body(*shape)->TriangleCount());
+        EXPECT_LE(triangles, 600) << skin.SkinId;
         Screenshot("board-skin" + std::to_string(skin.SkinId));
     }
     EXPECT_EQ(shapes.size(), 13u);
