@@ -179,6 +179,16 @@ struct State
 
 State state;
 
+// A transform scaled to nothing along an axis: whatever it places covers no pixel, so it is not drawn (a piece's
+// cover waits at scale zero until the piece is hidden).
+bool Collapsed(const glm::mat4& world)
+{
+    constexpr float tiny = 1e-12f;
+    return glm::dot(glm::vec3(world[0]), glm::vec3(world[0])) < tiny ||
+           glm::dot(glm::vec3(world[1]), glm::vec3(world[1])) < tiny ||
+           glm::dot(glm::vec3(world[2]), glm::vec3(world[2])) < tiny;
+}
+
 Instance MakeInstance(const glm::mat4& world)
 {
     Instance instance{};
@@ -339,6 +349,10 @@ void Gather()
                 const Material& look = *renderer->Material;
                 const MaterialOverrides& overrides = renderer->Overrides;
                 const glm::mat4& world = renderer->GetTransform().LocalToWorld();
+                if (Collapsed(world))
+                {
+                    return;
+                }
                 Item item{
                     renderer->Mesh.get(), renderer->Material.get(), 1u << renderer->Object().Layer(), glm::vec3(0), 0,
                     MakeInstance(world)};
@@ -355,6 +369,10 @@ void Gather()
             {
                 const glm::mat4 world =
                     glm::scale(shadow->GetTransform().LocalToWorld(), glm::vec3(shadow->Radius.x, 1, shadow->Radius.y));
+                if (Collapsed(world))
+                {
+                    return;
+                }
                 ShadowItem item{1u << shadow->Object().Layer(), MakeInstance(world)};
                 item.Data.Color = glm::vec4(shadow->Color, glm::clamp(shadow->Strength, 0.0f, 1.0f));
                 state.Shadows.push_back(item);

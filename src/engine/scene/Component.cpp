@@ -18,7 +18,7 @@ const std::string& Component::Name() const
 
 bool Component::IsActiveAndEnabled() const
 {
-    return _enabled && !_destroyRequested && _object->ActiveInHierarchy() && !_object->IsDestroying();
+    return _enabled && !_destroyRequested && _object->LiveInHierarchy();
 }
 
 void Component::SetEnabled(bool enabled)

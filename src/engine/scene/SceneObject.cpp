@@ -45,6 +45,7 @@ void SceneObject::SetActive(bool active)
     }
     const bool wasActive = ActiveInHierarchy();
     _activeSelf = active;
+    HierarchyChanged();
     const bool isActive = ActiveInHierarchy();
     if (!wasActive && isActive)
     {
@@ -66,6 +67,17 @@ bool SceneObject::IsDestroying() const
         }
     }
     return false;
+}
+
+bool SceneObject::LiveInHierarchy() const
+{
+    if (_liveVersion != hierarchyVersion)
+    {
+        const SceneObject* parent = Parent();
+        _live = _activeSelf && !_destroyRequested && (!parent || parent->LiveInHierarchy());
+        _liveVersion = hierarchyVersion;
+    }
+    return _live;
 }
 
 SceneObject* SceneObject::Parent() const

@@ -1,6 +1,7 @@
 // A named node of a scene: a transform, a layer, an active flag, and the components it owns.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -36,6 +37,12 @@ public:
     void SetActive(bool active);
     // Destroy was asked for this object or an ancestor; it goes in this frame's destruction phase.
     bool IsDestroying() const;
+    // Active in the hierarchy and not being destroyed: whether its components take part in the frame. The
+    // answer is kept until any object's activity, parent or destruction next changes, so that the frame's walks
+    // over every object ask each ancestor once rather than once for each descendant and component.
+    bool LiveInHierarchy() const;
+    // What changes an object's activity, parent or destruction calls this.
+    static void HierarchyChanged() { ++hierarchyVersion; }
 
     SceneObject* Parent() const;
     // A new object under this one, in the same scene.
@@ -159,6 +166,9 @@ private:
     int _layer = 0;
     bool _activeSelf = true;
     bool _destroyRequested = false;
+    static inline uint64_t hierarchyVersion = 1;
+    mutable uint64_t _liveVersion = 0;
+    mutable bool _live = false;
 };
 
 } // namespace engine

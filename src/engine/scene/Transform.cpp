@@ -22,6 +22,7 @@ Transform::~Transform()
     {
         child->_parent = nullptr;
     }
+    SceneObject::HierarchyChanged();
 }
 
 void Transform::MarkDirty()
@@ -168,6 +169,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld)
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     _parent = parent;
+    SceneObject::HierarchyChanged();
     if (_parent)
     {
         _parent->_children.push_back(this);

@@ -122,6 +122,7 @@ void World::Destroy(SceneObject& object)
     if (!object._destroyRequested)
     {
         object._destroyRequested = true;
+        SceneObject::HierarchyChanged();
         _pendingObjects.emplace_back(object);
     }
 }
@@ -312,6 +313,7 @@ void World::DestroyNow(std::vector<SceneObject*> roots)
     {
         object->_destroyRequested = true;
     }
+    SceneObject::HierarchyChanged();
     for (const Ref<SceneObject>& ref : doomed)
     {
         SceneObject* object = ref.Get();

@@ -82,7 +82,7 @@ public:
             {
                 for (const auto& object : scene.Objects())
                 {
-                    if (object->IsDestroying() || !object->ActiveInHierarchy())
+                    if (!object->LiveInHierarchy())
                     {
                         continue;
                     }
@@ -106,7 +106,7 @@ public:
             {
                 for (const auto& object : scene.Objects())
                 {
-                    if (!object->IsDestroying() && object->ActiveInHierarchy())
+                    if (object->LiveInHierarchy())
                     {
                         for (T* match : object->GetComponents<T>())
                         {
@@ -140,7 +140,7 @@ public:
                 for (size_t i = 0; i < objects.size(); ++i)
                 {
                     SceneObject* object = objects[i].get();
-                    if (object->IsDestroying() || !object->ActiveInHierarchy())
+                    if (!object->LiveInHierarchy())
                     {
                         continue;
                     }
