@@ -24,6 +24,7 @@
 #include "engine/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/SeededRandom.h"
 #include "framework/managers/LKPopupManager.h"
 #include "framework/popups/BasePopup.h"
@@ -297,21 +298,19 @@ private:
         _driver->TapAt(control.Bounds.Center().x, control.Bounds.Center().y);
     }
 
-    // A tap at a point is a tap on the control there, if any.
     // The player's stage; while the save is closed (a boot in progress), the last one seen.
     int Stage() const
     {
         return data::DBModel::I().IsInitialize() ? services::PlayerService::I().CurrentStageNum() : _stage;
     }
 
+    // The control the UI would hand a tap there, which may be a button reached through a badge on it.
     void NoteAt(float x, float y)
     {
-        for (const testing_support::Driver::Control& control : _driver->Controls())
+        engine::UiSystem::Layout();
+        if (const engine::Component* target = engine::UiSystem::ClickTargetAt({x, y}))
         {
-            if (control.Bounds.Contains({x, y}))
-            {
-                Note(control.Name);
-            }
+            Note(target->Name());
         }
     }
 
