@@ -51,16 +51,17 @@ engine::UiRect& RowRoot(engine::SceneObject* parent, const std::string& name)
     return rect;
 }
 
-// A slate block with a darker lip, as the kit's buttons have, for rows whose controls sit on it.
-engine::UiRect& RowBlock(engine::SceneObject& row)
+// A slate block named `name` with a darker lip `lipHeight` units deep, as the kit's buttons have, for rows
+// whose controls sit on it; returns the face, the block is its parent.
+engine::UiRect& RowBlock(engine::SceneObject& row, const std::string& name = "Block", float lipHeight = 8)
 {
-    engine::UiRect& lip = engine::UiRect::Create(row, "Block");
+    engine::UiRect& lip = engine::UiRect::Create(row, name);
     lip.Stretch();
     auto& lipShape = lip.Object().AddComponent<engine::RoundedRect>();
     lipShape.Radius = 24;
     lipShape.Color = engine::Rgb(RowLip);
     engine::UiRect& face = engine::UiRect::Create(lip.Object(), "Face");
-    face.Stretch(0, 8, 0, 0);
+    face.Stretch(0, lipHeight, 0, 0);
     auto& faceShape = face.Object().AddComponent<engine::RoundedRect>();
     faceShape.Radius = 24;
     faceShape.Color = engine::Rgb(RowFace);
@@ -130,16 +131,8 @@ engine::SceneObject& BuildToggleItem(engine::SceneObject* parent)
 {
     engine::UiRect& row = RowRoot(parent, "DebugToggleItem");
     // The whole row is the check box's button: a press anywhere on it flips the mark.
-    engine::UiRect& lip = engine::UiRect::Create(row.Object(), "btn");
-    lip.Stretch();
-    auto& lipShape = lip.Object().AddComponent<engine::RoundedRect>();
-    lipShape.Radius = 24;
-    lipShape.Color = engine::Rgb(RowLip);
-    engine::UiRect& face = engine::UiRect::Create(lip.Object(), "Face");
-    face.Stretch(0, 10, 0, 0);
-    auto& faceShape = face.Object().AddComponent<engine::RoundedRect>();
-    faceShape.Radius = 24;
-    faceShape.Color = engine::Rgb(RowFace);
+    engine::UiRect& face = RowBlock(row.Object(), "btn", 10);
+    engine::SceneObject& block = *face.Object().Parent();
     engine::Label& title = RowTitle(face.Object(), 420);
 
     engine::UiRect& box = engine::UiRect::Create(face.Object(), "Box");
@@ -154,9 +147,9 @@ engine::SceneObject& BuildToggleItem(engine::SceneObject* parent)
     checkShape.Color = engine::Rgb(Accent);
     MakeIcon(check.Object(), "check", 40);
 
-    auto& toggle = lip.Object().AddComponent<engine::Toggle>();
+    auto& toggle = block.AddComponent<engine::Toggle>();
     toggle.Face = face;
-    toggle.TintTarget = faceShape;
+    toggle.TintTarget = *face.Object().GetComponent<engine::RoundedRect>();
     toggle.Checkmark = check.Object();
     auto& item = row.Object().AddComponent<DebugMenu::DebugToggleItem>();
     item._btn = toggle;

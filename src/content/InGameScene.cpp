@@ -71,29 +71,17 @@ engine::UiRect& RectOf(engine::Button& button)
 // colour its start size picked.
 void DrawConfetti(engine::ParticleEmitter& emitter)
 {
-    auto& renderer = emitter.Object().AddComponent<engine::ParticleRenderer>();
-    renderer.Facing = engine::ParticleFacing::Free;
-    engine::Ref<engine::ParticleEmitter> source(emitter);
-    renderer.Source = [source](std::vector<engine::ParticleSprite>& sprites)
-    {
-        const engine::ParticleEmitter* live = source.Get();
-        if (!live)
-        {
-            return;
-        }
-        const glm::mat4 toWorld = live->SimulationToWorld();
-        for (const engine::Particle& particle : live->Particles())
+    engine::ParticleRenderer& renderer = engine::DrawEmitter(
+        emitter,
+        [](const engine::Particle& particle, engine::ParticleSprite& sprite)
         {
             const int pick = static_cast<int>(particle.StartSize * 9973.0f) % Theme::KindCount;
-            engine::ParticleSprite sprite;
-            sprite.Position = glm::vec3(toWorld * glm::vec4(particle.Position, 1));
             sprite.Size = {particle.Size, particle.Size * 0.55f};
             sprite.Color = Theme::KindColor(pick + 1);
             sprite.Color.a = particle.Color.a;
             sprite.Rotation = {particle.Rotation * 0.7f, particle.Rotation * 1.3f, particle.Rotation};
-            sprites.push_back(sprite);
-        }
-    };
+        });
+    renderer.Facing = engine::ParticleFacing::Free;
 }
 
 } // namespace

@@ -19,7 +19,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Visual.h"
-#include "puzzle/Const.h"
+#include "framework/Const.h"
 #include "puzzle/views/PieceSkinView.h"
 #include "puzzle/views/PieceView.h"
 
@@ -241,7 +241,8 @@ void BuildCover(engine::SceneObject& cover)
 
 std::string SkinPiecePath(int skinId, int kind)
 {
-    return puzzle::Const::FormatPath(puzzle::Const::PiecesPath, fmt::format("Skin {:02}/Piece {:02}", skinId, kind));
+    return framework::Const::FormatPath(framework::Const::PiecesPath,
+                                        fmt::format("Skin {:02}/Piece {:02}", skinId, kind));
 }
 } // namespace
 
@@ -262,14 +263,15 @@ engine::SceneObject& BuildPieceRoot(engine::SceneObject* parent)
     BuildCover(cover);
     cover.GetTransform().SetLocalScale(glm::vec3(0));
     auto& view = root.AddComponent<puzzle::PieceView>();
-    view.SetParts({&body, &cover,
-                   engine::Resources::FindTemplate(puzzle::Const::FormatPath(puzzle::Const::PiecesPath, kPlainSkin))});
+    view.SetParts(
+        {&body, &cover,
+         engine::Resources::FindTemplate(framework::Const::FormatPath(framework::Const::PiecesPath, kPlainSkin))});
     return root;
 }
 
 void RegisterPieceTemplates()
 {
-    engine::Resources::RegisterTemplate(puzzle::Const::FormatPath(puzzle::Const::PiecesPath, kPlainSkin),
+    engine::Resources::RegisterTemplate(framework::Const::FormatPath(framework::Const::PiecesPath, kPlainSkin),
                                         [](engine::SceneObject* parent) -> engine::SceneObject&
                                         { return BuildPlainSkin(parent); });
     for (const SkinShape& skin : kSkins)
@@ -281,11 +283,12 @@ void RegisterPieceTemplates()
             engine::Resources::RegisterTemplate(SkinPiecePath(skin.SkinId, kind), build);
             // The master's skin_piece rows name the same templates by shape.
             engine::Resources::RegisterTemplate(
-                puzzle::Const::FormatPath(puzzle::Const::PiecesPath, fmt::format("{}_{:02}", skin.MasterName, kind)),
+                framework::Const::FormatPath(framework::Const::PiecesPath,
+                                             fmt::format("{}_{:02}", skin.MasterName, kind)),
                 build);
         }
     }
-    engine::Resources::RegisterTemplate(std::string(puzzle::Const::PieceOriginalPath),
+    engine::Resources::RegisterTemplate(std::string(framework::Const::PieceOriginalPath),
                                         [](engine::SceneObject* parent) -> engine::SceneObject&
                                         { return BuildPieceRoot(parent); });
 }

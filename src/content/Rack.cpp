@@ -160,27 +160,15 @@ engine::MeshRenderer& AddPart(engine::SceneObject& parent, const std::string& na
 // Particles of an emitter drawn as soft dots.
 void DrawParticles(engine::ParticleEmitter& emitter, bool additive)
 {
-    auto& renderer = emitter.Object().AddComponent<engine::ParticleRenderer>();
+    engine::ParticleRenderer& renderer =
+        engine::DrawEmitter(emitter,
+                            [](const engine::Particle& particle, engine::ParticleSprite& sprite)
+                            {
+                                sprite.Size = glm::vec2(particle.Size);
+                                sprite.Color = particle.Color;
+                                sprite.Rotation = {0, 0, particle.Rotation};
+                            });
     renderer.Additive = additive;
-    engine::Ref<engine::ParticleEmitter> source(emitter);
-    renderer.Source = [source](std::vector<engine::ParticleSprite>& sprites)
-    {
-        const engine::ParticleEmitter* live = source.Get();
-        if (!live)
-        {
-            return;
-        }
-        const glm::mat4 toWorld = live->SimulationToWorld();
-        for (const engine::Particle& particle : live->Particles())
-        {
-            engine::ParticleSprite sprite;
-            sprite.Position = glm::vec3(toWorld * glm::vec4(particle.Position, 1));
-            sprite.Size = glm::vec2(particle.Size);
-            sprite.Color = particle.Color;
-            sprite.Rotation = {0, 0, particle.Rotation};
-            sprites.push_back(sprite);
-        }
-    };
 }
 
 void AddSparkles(engine::SceneObject& effects, const LaneSize& size)

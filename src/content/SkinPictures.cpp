@@ -12,8 +12,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
+#include "framework/Const.h"
 #include "framework/Global.h"
-#include "puzzle/Const.h"
 #include "services/SkinService.h"
 
 namespace content
@@ -65,7 +65,7 @@ PiecePreview MakePiecePreview(engine::SceneObject& parent, int skinId, int kind)
     engine::SceneObject& root = parent.CreateChild(fmt::format("Preview {:02}", skinId));
     preview.Root = &root;
     const std::string path =
-        puzzle::Const::FormatPath(puzzle::Const::PiecesPath, fmt::format("Skin {:02}/Piece {:02}", skinId, kind));
+        framework::Const::FormatPath(framework::Const::PiecesPath, fmt::format("Skin {:02}/Piece {:02}", skinId, kind));
     if (const engine::Template* piece = engine::Resources::FindTemplate(path))
     {
         engine::SceneObject& made = engine::Resources::Instantiate(*piece, &root);

@@ -16,7 +16,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Visual.h"
-#include "puzzle/Const.h"
+#include "framework/Const.h"
 #include "puzzle/model/PieceContainerModel.h"
 #include "puzzle/views/PieceContainerView.h"
 #include "puzzle/views/StagePositionView.h"
@@ -259,9 +259,10 @@ void RegisterStageTemplates(const std::vector<RackLayout>& layouts)
 {
     for (const RackLayout& layout : layouts)
     {
-        engine::Resources::RegisterTemplate(puzzle::Const::FormatPath(puzzle::Const::StagePositionPath, layout.Name),
-                                            [layout](engine::SceneObject* parent) -> engine::SceneObject&
-                                            { return BuildStageTemplate(layout, parent); });
+        engine::Resources::RegisterTemplate(
+            framework::Const::FormatPath(framework::Const::StagePositionPath, layout.Name),
+            [layout](engine::SceneObject* parent) -> engine::SceneObject&
+            { return BuildStageTemplate(layout, parent); });
     }
 }
 

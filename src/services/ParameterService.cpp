@@ -10,7 +10,7 @@
 #include "data/models/DBModel.h"
 #include "framework/LKDebug.h"
 // The keywords are the puzzle's table of names, a leaf of constants.
-#include "puzzle/Const.h"
+#include "framework/Const.h"
 
 namespace services
 {
@@ -81,26 +81,26 @@ int ParameterService::Truncated(float number)
 
 bool ParameterService::IsTutorialFullIconNotice(int stageOrder) const
 {
-    return GetIntParam(puzzle::Const::TutorialFullIconNoticeStageCount) >= stageOrder;
+    return GetIntParam(framework::Const::TutorialFullIconNoticeStageCount) >= stageOrder;
 }
 
 bool ParameterService::IsEnableContinuousPieceMove() const
 {
-    return GetIntParam(puzzle::Const::EnableContinuousPieceMove) == 1;
+    return GetIntParam(framework::Const::EnableContinuousPieceMove) == 1;
 }
 
 bool ParameterService::IsEnableSameColorRule() const
 {
-    return GetIntParam(puzzle::Const::EnableSameColorRule) == 1;
+    return GetIntParam(framework::Const::EnableSameColorRule) == 1;
 }
 
 bool ParameterService::IsEnableIconGuideForWrongMove(int stageOrder) const
 {
-    if (GetIntParam(puzzle::Const::TutorialEnableIconsLimitOrder) >= stageOrder)
+    if (GetIntParam(framework::Const::TutorialEnableIconsLimitOrder) >= stageOrder)
     {
         return false;
     }
-    return GetIntParam(puzzle::Const::EnableCorrectionGuideForWrongMove) >= stageOrder;
+    return GetIntParam(framework::Const::EnableCorrectionGuideForWrongMove) >= stageOrder;
 }
 
 } // namespace services

@@ -12,7 +12,7 @@
 #include "framework/LKTimeUtil.h"
 #include "framework/managers/LKAudioManager.h"
 // The keywords are the puzzle's table of names, a leaf of constants.
-#include "puzzle/Const.h"
+#include "framework/Const.h"
 #include "services/DebugService.h"
 #include "services/ParameterService.h"
 
@@ -266,7 +266,7 @@ void PlayerService::AddFirstAddContainerItem()
         return;
     }
     row.PlayerAddContainerItemRemainCount =
-        ParameterService::I().GetIntParam(puzzle::Const::AddContainerItemCountDefault);
+        ParameterService::I().GetIntParam(framework::Const::AddContainerItemCountDefault);
     row.HasGotFirstAddContainerItem = true;
     Write();
 }
@@ -320,8 +320,8 @@ bool PlayerService::IsAddContainerGuideStage(int currentStageOrder) const
     {
         return false;
     }
-    const float start = ParameterService::I().GetParam(puzzle::Const::AddContainerGuideStageOrder);
-    const float limit = ParameterService::I().GetParam(puzzle::Const::AddContainerGuideStageLimit);
+    const float start = ParameterService::I().GetParam(framework::Const::AddContainerGuideStageOrder);
+    const float limit = ParameterService::I().GetParam(framework::Const::AddContainerGuideStageLimit);
     const auto order = static_cast<float>(currentStageOrder);
     if (start > order || start + limit < order)
     {
@@ -332,13 +332,13 @@ bool PlayerService::IsAddContainerGuideStage(int currentStageOrder) const
 
 bool PlayerService::IsNeedWarningSameColor(int) const
 {
-    return ParameterService::I().GetParam(puzzle::Const::WarningSameColorStageCount) >
+    return ParameterService::I().GetParam(framework::Const::WarningSameColorStageCount) >
            static_cast<float>(Row().PlayerCurrentWarnedSameColorStageCount);
 }
 
 bool PlayerService::IsNeedWarningMaximum() const
 {
-    return ParameterService::I().GetParam(puzzle::Const::WarningMaximumStageCount) >
+    return ParameterService::I().GetParam(framework::Const::WarningMaximumStageCount) >
            static_cast<float>(Row().PlayerCurrentWarnedMaximumStageCount);
 }
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/Const.h"
 #include "framework/managers/LKAudioManager.h"
-#include "puzzle/Const.h"
 #include "support/Driver.h"
 
 namespace
@@ -80,7 +80,7 @@ TEST(Sounds, EachIsShortBelowMinusOneDecibelAndStartsAndEndsInSilence)
     const Case cases[] = {{"piece_pick", 0.25},
                           {"piece_put", 0.3},
                           {"piece_container_clear", 1.2},
-                          {std::string(puzzle::Const::CommonButtonSe), 0.1}};
+                          {std::string(framework::Const::CommonButtonSe), 0.1}};
     const double ceiling = 32767 * std::pow(10.0, -1.0 / 20);
     for (const Case& sound : cases)
     {
@@ -133,7 +133,7 @@ TEST(Sounds, TheGameLoadsThemAndTheAudioManagerPlaysThem)
     audio->PlayPickSe();
     audio->PlayPutSe();
     audio->PlayPieceContainerClearSe();
-    audio->PlaySE(puzzle::Const::CommonButtonSe, 0.03f);
+    audio->PlaySE(framework::Const::CommonButtonSe, 0.03f);
     EXPECT_EQ(Mix_Playing(-1), 4);
     EXPECT_EQ(driver.State()["errors"], engine::World::I().HasScene("InGame") ? 0 : 1);
     std::filesystem::remove_all(folder);

@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,7 +33,9 @@
 #include "puzzle/views/PieceContainerView.h"
 #include "puzzle/views/PieceView.h"
 #include "puzzle/views/StagePositionView.h"
+#include "support/BoardState.h"
 #include "support/Driver.h"
+#include "support/StageRules.h"
 #include "tools/creative/CRScenePresenter.h"
 #include "tools/creative/CRSceneView.h"
 #include "tools/creative/StartEffects.h"
@@ -112,15 +113,9 @@ protected:
     }
     static Board Read() { return play_tests::ReadBoard(); }
     static int Capacity() { return Tessary()->Model()->PieceContainers.at(0)->MaxPieceCount(); }
-    // Seats of each container: the extra one grows a seat per use.
-    static std::vector<int> Seats()
+    static testing_support::PlayBoard PlayBoard()
     {
-        std::vector<int> seats;
-        for (const auto& container : Tessary()->Model()->PieceContainers)
-        {
-            seats.push_back(container->MaxPieceCount());
-        }
-        return seats;
+        return testing_support::PlayBoardOf(testing_support::BoardState());
     }
     bool Settled() const
     {
@@ -134,64 +129,6 @@ protected:
                             });
     }
 
-    // A first move of some way to sort the board by single-piece moves under the same-kind rule.
-    static std::optional<std::pair<int, int>> NextMove(const Board& start, int capacity,
-                                                       const std::vector<int>& seats = {})
-    {
-        auto seatsOf = [&](size_t container) { return container < seats.size() ? seats[container] : capacity; };
-        std::set<Board> seen;
-        std::optional<std::pair<int, int>> first;
-        std::function<bool(const Board&, int)> search = [&](const Board& board, int depth) -> bool
-        {
-            if (std::all_of(board.begin(), board.end(),
-                            [capacity](const std::vector<int>& kinds)
-                            {
-                                return kinds.empty() || (static_cast<int>(kinds.size()) == capacity &&
-                                                         std::count(kinds.begin(), kinds.end(), kinds[0]) == capacity);
-                            }))
-            {
-                return true;
-            }
-            Board key = board;
-            // Containers alike in seats may trade places.
-            if (std::all_of(seats.begin(), seats.end(), [capacity](int n) { return n == capacity; }))
-            {
-                std::sort(key.begin(), key.end());
-            }
-            if (!seen.insert(key).second || depth > 400)
-            {
-                return false;
-            }
-            for (size_t from = 0; from < board.size(); ++from)
-            {
-                for (size_t to = 0; to < board.size(); ++to)
-                {
-                    const std::vector<int>& a = board[from];
-                    const std::vector<int>& b = board[to];
-                    if (from == to || a.empty() || static_cast<int>(b.size()) >= seatsOf(to) ||
-                        (!b.empty() && b.back() != a.back()) ||
-                        (b.empty() && std::count(a.begin(), a.end(), a[0]) == static_cast<long>(a.size())))
-                    {
-                        continue;
-                    }
-                    Board next = board;
-                    next[to].push_back(next[from].back());
-                    next[from].pop_back();
-                    if (search(next, depth + 1))
-                    {
-                        if (depth == 0)
-                        {
-                            first = std::pair(static_cast<int>(from), static_cast<int>(to));
-                        }
-                        return true;
-                    }
-                }
-            }
-            return false;
-        };
-        search(start, 0);
-        return first;
-    }
     void Move(int from, int to)
     {
         ASSERT_TRUE(_driver->TapContainer(from));
@@ -202,13 +139,15 @@ protected:
     }
     void Solve()
     {
-        for (int moves = 0; moves < 200 && !Tessary()->IsGameClear(); ++moves)
+        testing_support::TouchPlan plan;
+        for (int moves = 0; moves < 200 && !testing_support::IsSolved(PlayBoard()); ++moves)
         {
-            const std::optional<std::pair<int, int>> move = NextMove(Read(), Capacity(), Seats());
+            const std::optional<testing_support::Touch> move = plan.Next(PlayBoard());
             ASSERT_TRUE(move) << "the board has no solution: " << ::testing::PrintToString(Read());
             Move(move->first, move->second);
         }
-        ASSERT_TRUE(Tessary()->IsGameClear());
+        // The clear follows the last landing.
+        ASSERT_TRUE(WaitFor([] { return Tessary()->IsGameClear(); }, 120));
     }
     bool ClearPanelShown() const
     {
@@ -231,7 +170,7 @@ TEST_F(CreativeScene, PlaysTheAuthoredStageWithItsButtonsToTheClearAndStartsItAg
     Screenshot("cr-start-640");
 
     // Undo and reset.
-    const std::pair<int, int> move = *NextMove(start, Capacity());
+    const testing_support::Touch move = *testing_support::TouchPlan().Next(PlayBoard());
     Move(move.first, move.second);
     ASSERT_NE(Read(), start);
     ASSERT_TRUE(Tap("RevertItemButton"));

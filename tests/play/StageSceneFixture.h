@@ -5,17 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/scene/World.h"
@@ -23,13 +18,16 @@
 #include "play/Boards.h"
 #include "puzzle/model/TessaryModel.h"
 #include "puzzle/presenter/TessaryPresenter.h"
+#include "puzzle/tutorial/FingerTutorial.h"
 #include "services/FingerTutorialService.h"
 #include "services/RaceService.h"
 #include "services/ServiceFixtures.h"
 #include "services/SkinService.h"
 #include "services/StageClearGiftService.h"
 #include "services/WordService.h"
+#include "support/BoardState.h"
 #include "support/Driver.h"
+#include "support/StageRules.h"
 
 namespace play_tests
 {
@@ -58,66 +56,31 @@ protected:
 
     static puzzle::TessaryPresenter* Tessary() { return play_tests::Tessary(); }
     static Board Read() { return ReadBoard(); }
-    // The first move of a shortest list of single-piece moves that sorts the board, by the same-kind rule.
-    static std::optional<std::pair<int, int>> NextMove(const Board& start, int capacity)
-    {
-        auto solved = [capacity](const Board& board)
-        {
-            return std::all_of(board.begin(), board.end(),
-                               [capacity](const std::vector<int>& kinds)
-                               {
-                                   return kinds.empty() ||
-                                          (static_cast<int>(kinds.size()) == capacity &&
-                                           std::count(kinds.begin(), kinds.end(), kinds[0]) == capacity);
-                               });
-        };
-        std::map<Board, std::pair<int, int>> first;
-        std::deque<Board> open{start};
-        std::set<Board> seen{start};
-        while (!open.empty())
-        {
-            Board board = open.front();
-            open.pop_front();
-            if (solved(board))
-            {
-                return board == start ? std::nullopt : std::optional(first[board]);
-            }
-            for (size_t from = 0; from < board.size(); ++from)
-            {
-                for (size_t to = 0; to < board.size(); ++to)
-                {
-                    if (from == to || board[from].empty() || static_cast<int>(board[to].size()) >= capacity ||
-                        (!board[to].empty() && board[to].back() != board[from].back()))
-                    {
-                        continue;
-                    }
-                    Board next = board;
-                    next[to].push_back(next[from].back());
-                    next[from].pop_back();
-                    if (seen.insert(next).second)
-                    {
-                        first[next] = board == start ? std::pair(int(from), int(to)) : first[board];
-                        open.push_back(std::move(next));
-                    }
-                }
-            }
-        }
-        return std::nullopt;
-    }
-    // Plays the board to its clear by taps on its containers, planning again after each move.
+    // Plays the board to its clear by taps on its containers, the hand's taps while the tutorial shows them.
     void Solve()
     {
-        const int capacity = Tessary()->Model()->PieceContainers.at(0)->MaxPieceCount();
-        for (int moves = 0; moves < 200 && !Tessary()->IsGameClear(); ++moves)
+        testing_support::TouchPlan plan;
+        const auto board = [] { return testing_support::PlayBoardOf(testing_support::BoardState()); };
+        for (int moves = 0; moves < 200 && !testing_support::IsSolved(board()); ++moves)
         {
-            const std::optional<std::pair<int, int>> move = NextMove(Read(), capacity);
-            ASSERT_TRUE(move) << "the board has no solution";
+            // While the hand shows a tap, only that tap is taken.
+            const auto* tutorial = engine::World::I().FindObjectOfType<puzzle::FingerTutorial>();
+            if (tutorial && !tutorial->IsCompleted() && tutorial->ExpectedContainerIndex() >= 0)
+            {
+                plan.Clear();
+                ASSERT_TRUE(_driver->TapContainer(tutorial->ExpectedContainerIndex()));
+                _driver->Frames(45);
+                continue;
+            }
+            const std::optional<testing_support::Touch> move = plan.Next(board());
+            ASSERT_TRUE(move) << "the board has no solution: " << testing_support::BoardState().dump();
             ASSERT_TRUE(_driver->TapContainer(move->first));
             _driver->Frames(20);
             ASSERT_TRUE(_driver->TapContainer(move->second));
             _driver->Frames(70);
         }
-        ASSERT_TRUE(Tessary()->IsGameClear());
+        // The clear follows the last landing.
+        ASSERT_TRUE(WaitFor([] { return Tessary()->IsGameClear(); }, 120));
     }
 
     static int PopupCount()

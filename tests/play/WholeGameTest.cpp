@@ -18,6 +18,7 @@
 #include "scenes/Taps.h"
 #include "services/PlayerService.h"
 #include "services/StageService.h"
+#include "support/BoardState.h"
 #include "support/Driver.h"
 #include "support/StageRules.h"
 
@@ -124,15 +125,8 @@ protected:
             else if (plan.empty())
             {
                 const nlohmann::json& board = state["board"];
-                testing_support::PlayBoard start;
-                start.Capacity = board["capacity"].get<int>();
-                for (const nlohmann::json& container : board["containers"])
-                {
-                    start.Containers.push_back(container["pieces"].get<std::vector<int>>());
-                    start.Covered.push_back(container["hidden"].get<int>());
-                }
-                const testing_support::SearchResult solution =
-                    testing_support::SolveStage(start, testing_support::StageRules{}, 2'000'000);
+                const testing_support::SearchResult solution = testing_support::SolveStage(
+                    testing_support::PlayBoardOf(board), testing_support::StageRules{}, 2'000'000);
                 if (solution.Result != testing_support::SearchResult::Outcome::Solved || solution.Line.empty())
                 {
                     return ::testing::AssertionFailure() << "the board cannot be solved: " << board.dump();

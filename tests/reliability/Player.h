@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,7 +110,7 @@ public:
         const puzzle::FingerTutorial* tutorial = engine::World::I().FindObjectOfType<puzzle::FingerTutorial>();
         if (tutorial && !tutorial->IsCompleted() && tutorial->ExpectedContainerIndex() >= 0)
         {
-            _plan.clear();
+            _plan.Clear();
             return _driver.TapContainer(tutorial->ExpectedContainerIndex());
         }
         if (board["held"].get<int>() != 0)
@@ -117,30 +118,14 @@ public:
             PutBack(_driver);
             return true;
         }
-        testing_support::PlayBoard now;
-        now.Capacity = board["capacity"].get<int>();
-        for (const nlohmann::json& container : board["containers"])
-        {
-            now.Containers.push_back(container["pieces"].get<std::vector<int>>());
-            now.Covered.push_back(container["hidden"].get<int>());
-        }
-        if (_plan.empty() || now.Containers != _expected.Containers)
-        {
-            const testing_support::SearchResult solution =
-                testing_support::SolveStage(now, testing_support::StageRules{}, 200'000);
-            _plan.assign(solution.Line.rbegin(), solution.Line.rend());
-        }
-        if (_plan.empty())
+        const std::optional<testing_support::Touch> touch = _plan.Next(testing_support::PlayBoardOf(board));
+        if (!touch)
         {
             return false;
         }
-        const testing_support::Touch touch = _plan.back();
-        _plan.pop_back();
-        _expected = now;
-        testing_support::Play(_expected, touch, testing_support::StageRules{});
-        _driver.TapContainer(touch.first);
+        _driver.TapContainer(touch->first);
         _driver.Frames(gap);
-        _driver.TapContainer(touch.second);
+        _driver.TapContainer(touch->second);
         return true;
     }
 
@@ -159,8 +144,7 @@ public:
 
 private:
     testing_support::Driver& _driver;
-    std::vector<testing_support::Touch> _plan;
-    testing_support::PlayBoard _expected;
+    testing_support::TouchPlan _plan;
 };
 
 } // namespace reliability

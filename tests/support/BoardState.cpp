@@ -129,4 +129,16 @@ nlohmann::json BoardState()
             {"containers", containers}};
 }
 
+PlayBoard PlayBoardOf(const nlohmann::json& board)
+{
+    PlayBoard play;
+    play.Capacity = board["capacity"].get<int>();
+    for (const nlohmann::json& container : board["containers"])
+    {
+        play.Containers.push_back(container["pieces"].get<std::vector<int>>());
+        play.Covered.push_back(container["hidden"].get<int>());
+    }
+    return play;
+}
+
 } // namespace testing_support

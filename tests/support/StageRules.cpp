@@ -230,4 +230,23 @@ SearchResult SolveStage(const PlayBoard& start, const StageRules& rules, std::si
     return result;
 }
 
+std::optional<Touch> TouchPlan::Next(const PlayBoard& now)
+{
+    const StageRules rules;
+    if (_line.empty() || now.Containers != _expected.Containers)
+    {
+        const SearchResult solution = SolveStage(now, rules, 200'000);
+        _line.assign(solution.Line.rbegin(), solution.Line.rend());
+    }
+    if (_line.empty())
+    {
+        return std::nullopt;
+    }
+    const Touch touch = _line.back();
+    _line.pop_back();
+    _expected = now;
+    Play(_expected, touch, rules);
+    return touch;
+}
+
 } // namespace testing_support

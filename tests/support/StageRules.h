@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,5 +65,23 @@ struct SearchResult
 // Depth-first over the positions reachable from `start`, each position taken once, the touches that finish
 // or join like pieces first. Stops after `maxPositions` distinct positions.
 SearchResult SolveStage(const PlayBoard& start, const StageRules& rules, std::size_t maxPositions);
+
+// Plays a board to its clear one touch at a time, for the tests that tap their way through a stage. The line
+// is searched once and searched again only when the board handed in is not the one the line led to, so a
+// touch that played out otherwise in the game (a rule the search does not share, a refused put) costs a new
+// search, never a touch from a stale line.
+class TouchPlan
+{
+public:
+    // The next touch towards the clear from `now`; none when `now` is solved or no line was found within
+    // 200,000 positions.
+    std::optional<Touch> Next(const PlayBoard& now);
+    // Forgets the line, so the next call searches.
+    void Clear() { _line.clear(); }
+
+private:
+    std::vector<Touch> _line; // the touches still to play, the next one last
+    PlayBoard _expected;      // where the touch handed out last leads
+};
 
 } // namespace testing_support

@@ -1,8 +1,8 @@
 // Draws particles as small quads, all of one renderer in one call.
 //
 // The particles come from whatever simulates them: either it rewrites `Sprites` every frame, or `Source` is set
-// and the renderer asks it for them just before drawing (after the motion phase). A source that reads an emitter
-// should hold it through a Ref, so that it draws nothing once the emitter is gone.
+// and the renderer asks it for them just before drawing (after the motion phase). DrawEmitter makes such a
+// source for an emitter's particles.
 #pragma once
 
 #include <functional>
@@ -17,6 +17,8 @@ namespace engine
 {
 
 class Texture;
+class ParticleEmitter;
+struct Particle;
 
 struct ParticleSprite
 {
@@ -50,5 +52,12 @@ public:
     // Null draws a soft round dot for camera-facing sprites and a plain card for free ones.
     std::shared_ptr<Texture> Map;
 };
+
+// Shapes the sprite of one live particle; the sprite comes with its world position set.
+using ParticleStyle = std::function<void(const Particle&, ParticleSprite&)>;
+
+// A renderer on the emitter's object whose source is the emitter's live particles, each moved to world space
+// and shaped by `style`. It holds the emitter through a Ref, so it draws nothing once the emitter is gone.
+ParticleRenderer& DrawEmitter(ParticleEmitter& emitter, ParticleStyle style);
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Resources.h"
 #include "platform/Image.h"
 
@@ -65,20 +66,26 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_
     texture->_width = width;
     texture->_height = height;
     texture->_mipmaps = smooth;
-    const std::vector<uint8_t> pixels = Premultiplied(width, height, rgba);
-    glGenTextures(1, &texture->_id);
-    glBindTexture(GL_TEXTURE_2D, texture->_id);
+    texture->Upload(rgba);
+    return texture;
+}
+
+void Texture::Upload(const uint8_t* rgba) const
+{
+    const std::vector<uint8_t> pixels = Premultiplied(_width, _height, rgba);
+    _generation = RenderSystem::ContextGeneration();
+    glGenTextures(1, &_id);
+    glBindTexture(GL_TEXTURE_2D, _id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, _mipmaps ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (smooth)
+    if (_mipmaps)
     {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
-    return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromImage(const platform::Image& image, bool smooth)
@@ -90,23 +97,37 @@ std::shared_ptr<Texture> Texture::FromImage(const platform::Image& image, bool s
     return FromPixels(image.Width, image.Height, image.Pixels.data(), smooth);
 }
 
-std::shared_ptr<Texture> Texture::Load(std::string_view path, int width, int height)
+namespace
+{
+platform::Image LoadAsset(std::string_view path, int width, int height)
 {
     const std::filesystem::path file = Resources::FindFile(path, {".svg", ".png", ""});
     if (file.empty())
     {
         Log::Error("no picture at " + std::string(path));
-        return nullptr;
+        return {};
     }
     std::string error;
-    const platform::Image image = file.extension() == ".svg" ? platform::Image::LoadSvg(file, width, height, error)
-                                                             : platform::Image::Load(file, error);
+    platform::Image image = file.extension() == ".svg" ? platform::Image::LoadSvg(file, width, height, error)
+                                                       : platform::Image::Load(file, error);
     if (image.Empty())
     {
         Log::Error("cannot read the picture " + file.string() + ": " + error);
-        return nullptr;
     }
-    return FromImage(image);
+    return image;
+}
+} // namespace
+
+std::shared_ptr<Texture> Texture::Load(std::string_view path, int width, int height)
+{
+    std::shared_ptr<Texture> texture = FromImage(LoadAsset(path, width, height));
+    if (texture)
+    {
+        texture->_asset = std::string(path);
+        texture->_assetWidth = width;
+        texture->_assetHeight = height;
+    }
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::Blank(int width, int height)
@@ -114,6 +135,7 @@ std::shared_ptr<Texture> Texture::Blank(int width, int height)
     std::shared_ptr<Texture> texture(new Texture());
     texture->_width = width;
     texture->_height = height;
+    texture->_generation = RenderSystem::ContextGeneration();
     glGenTextures(1, &texture->_id);
     glBindTexture(GL_TEXTURE_2D, texture->_id);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
@@ -138,16 +160,38 @@ void Texture::RegisterLoader()
 
 Texture::~Texture()
 {
-    if (_id)
+    if (_id && IsCurrent())
     {
         glDeleteTextures(1, &_id);
     }
 }
 
+bool Texture::IsCurrent() const
+{
+    return _generation == RenderSystem::ContextGeneration();
+}
+
+unsigned Texture::Id() const
+{
+    if (_id && !IsCurrent())
+    {
+        _id = 0;
+        if (!_asset.empty())
+        {
+            const platform::Image image = LoadAsset(_asset, _assetWidth, _assetHeight);
+            if (image.Width == _width && image.Height == _height)
+            {
+                Upload(image.Pixels.data());
+            }
+        }
+    }
+    return _id;
+}
+
 void Texture::Update(int x, int y, int width, int height, const uint8_t* rgba)
 {
     const std::vector<uint8_t> pixels = Premultiplied(width, height, rgba);
-    glBindTexture(GL_TEXTURE_2D, _id);
+    glBindTexture(GL_TEXTURE_2D, Id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     if (_mipmaps)

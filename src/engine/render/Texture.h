@@ -2,10 +2,16 @@
 //
 // Pixels are handed over straight (not premultiplied) and kept premultiplied on the GPU, so that filtered and
 // blended edges stay clean; everything that samples a texture expects that.
+//
+// Like a mesh, a texture remembers the drawing context it was made in (RenderSystem::ContextGeneration): a
+// name from an earlier context means nothing in the current one, so it is never deleted there, and a texture
+// loaded from an asset loads it again when next asked for its name. Textures made from pixels or blank are
+// remade by their owners (the glyph atlas starts over, render targets are created again).
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace platform
@@ -38,16 +44,27 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
-    unsigned Id() const { return _id; }
+    // The GL name in the current context, loading an asset again first when it was made under an earlier one;
+    // 0 for any other texture of an earlier context.
+    unsigned Id() const;
+    // Made under the current drawing context.
+    bool IsCurrent() const;
     // Replaces a region with new RGBA pixels (glyph atlases grow this way).
     void Update(int x, int y, int width, int height, const uint8_t* rgba);
 
 private:
     Texture() = default;
-    unsigned _id = 0;
+    void Upload(const uint8_t* rgba) const;
+
+    mutable unsigned _id = 0;
+    mutable unsigned _generation = 0;
     int _width = 0;
     int _height = 0;
     bool _mipmaps = false;
+    // The asset it was loaded from, with the size asked for; empty when it was not loaded.
+    std::string _asset;
+    int _assetWidth = 0;
+    int _assetHeight = 0;
 };
 
 } // namespace engine

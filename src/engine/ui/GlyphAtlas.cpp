@@ -234,9 +234,10 @@ const AtlasGlyph* GlyphAtlas::Find(Font& font, char32_t code, int pixelSize, Gly
 
 void GlyphAtlas::BeginList()
 {
-    if (_pages.size() > MaxPages)
+    // Past the budget, or with pages of an earlier drawing context, the atlas starts over: every label finds
+    // its glyphs again from here, and the ones still shown are rasterised anew.
+    if (_pages.size() > MaxPages || (!_pages.empty() && !_pages.front().Picture->IsCurrent()))
     {
-        // Every label finds its glyphs again from here; the ones still shown are rasterised anew.
         Clear();
     }
 }

@@ -5,9 +5,9 @@
 
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Time.h"
+#include "framework/Const.h"
 #include "framework/Global.h"
 #include "platform/Audio.h"
-#include "puzzle/Const.h"
 #include "services/ParameterService.h"
 #include "services/PlayerService.h"
 
@@ -29,10 +29,10 @@ bool LKAudioManager::SoundOn()
 void LKAudioManager::Setup()
 {
     const services::ParameterService& parameters = services::ParameterService::I();
-    _enablePickSe = parameters.GetIntParam(puzzle::Const::EnablePickSe) != 0;
-    _enablePutSe = parameters.GetIntParam(puzzle::Const::EnablePutSe) != 0;
-    _enablePieceCollisionSe = parameters.GetIntParam(puzzle::Const::EnablePieceCollisionSe) != 0;
-    _enablePieceContainerClearSe = parameters.GetIntParam(puzzle::Const::EnablePieceContainerClearSe) != 0;
+    _enablePickSe = parameters.GetIntParam(framework::Const::EnablePickSe) != 0;
+    _enablePutSe = parameters.GetIntParam(framework::Const::EnablePutSe) != 0;
+    _enablePieceCollisionSe = parameters.GetIntParam(framework::Const::EnablePieceCollisionSe) != 0;
+    _enablePieceContainerClearSe = parameters.GetIntParam(framework::Const::EnablePieceContainerClearSe) != 0;
 }
 
 std::shared_ptr<engine::AudioClip> LKAudioManager::CachedClip(const std::string& path, LKResource::LoadType loadType)

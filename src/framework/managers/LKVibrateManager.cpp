@@ -5,10 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "framework/Const.h"
 #include "framework/GlobalEnumUtility.h"
 #include "framework/LKDebug.h"
 #include "framework/managers/VibratorFactory.h"
-#include "puzzle/Const.h"
 #include "services/ParameterService.h"
 #include "services/PlayerService.h"
 
@@ -23,12 +23,12 @@ struct MomentKey
 };
 
 constexpr std::array<MomentKey, 6> MomentKeys = {{
-    {HapticTimingType::OnPieceContainerClear, puzzle::Const::VibrateTypeOnPieceContainerClear},
-    {HapticTimingType::OnPickPiece, puzzle::Const::VibrateTypeOnPickPiece},
-    {HapticTimingType::OnPutPiece, puzzle::Const::VibrateTypeOnPutPiece},
-    {HapticTimingType::OnStageClear, puzzle::Const::VibrateTypeOnStageClear},
-    {HapticTimingType::OnUseRevert, puzzle::Const::VibrateTypeOnUseRevert},
-    {HapticTimingType::OnUseAddContainer, puzzle::Const::VibrateTypeOnUseAddContainer},
+    {HapticTimingType::OnPieceContainerClear, framework::Const::VibrateTypeOnPieceContainerClear},
+    {HapticTimingType::OnPickPiece, framework::Const::VibrateTypeOnPickPiece},
+    {HapticTimingType::OnPutPiece, framework::Const::VibrateTypeOnPutPiece},
+    {HapticTimingType::OnStageClear, framework::Const::VibrateTypeOnStageClear},
+    {HapticTimingType::OnUseRevert, framework::Const::VibrateTypeOnUseRevert},
+    {HapticTimingType::OnUseAddContainer, framework::Const::VibrateTypeOnUseAddContainer},
 }};
 } // namespace
 
@@ -43,7 +43,7 @@ IVibrate& LKVibrateManager::Vibrator()
 
 bool LKVibrateManager::CheckEnableVibrate() const
 {
-    const float osType = services::ParameterService::I().GetParam(puzzle::Const::VibrateEnableOSType);
+    const float osType = services::ParameterService::I().GetParam(framework::Const::VibrateEnableOSType);
     return osType != 0.0f && osType != 1.0f;
 }
 

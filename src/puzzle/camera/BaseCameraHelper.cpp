@@ -7,8 +7,8 @@
 #include "engine/motion/Tweens.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/Const.h"
 #include "framework/LKDebug.h"
-#include "puzzle/Const.h"
 #include "puzzle/camera/CameraPositionAdjuster.h"
 #include "puzzle/camera/VirtualCamera.h"
 #include "services/ParameterService.h"
@@ -94,17 +94,17 @@ void PlayingCameraHelper::AdjustCameraPosition(engine::Camera* camera, engine::S
 
     const services::ParameterService& parameters = services::ParameterService::I();
     const auto fraction = [&](std::string_view key) { return std::clamp(parameters.GetParam(key), 0.0f, 1.0f); };
-    const float xMin = fraction(Const::CameraPositionAdjustViewportXMin);
-    const float xMax = fraction(Const::CameraPositionAdjustViewportXMax);
-    const float yMin = fraction(Const::CameraPositionAdjustViewportYMin);
-    const float yMax = fraction(Const::CameraPositionAdjustViewportYMax);
+    const float xMin = fraction(framework::Const::CameraPositionAdjustViewportXMin);
+    const float xMax = fraction(framework::Const::CameraPositionAdjustViewportXMax);
+    const float yMin = fraction(framework::Const::CameraPositionAdjustViewportYMin);
+    const float yMax = fraction(framework::Const::CameraPositionAdjustViewportYMax);
     const glm::vec4 viewport(sx0 + xMin * (sx1 - sx0), sy0 + yMin * (sy1 - sy0), sx0 + xMax * (sx1 - sx0),
                              sy0 + yMax * (sy1 - sy0));
 
     const engine::Transform& plane = visibleAreaPlane->GetTransform();
     std::vector<glm::vec3> corners = {plane.TransformPoint({-5, 0, -5}), plane.TransformPoint({-5, 0, 5}),
                                       plane.TransformPoint({5, 0, -5}), plane.TransformPoint({5, 0, 5})};
-    const CameraPositionAdjustMode mode = parameters.GetIntParam(Const::CameraPositionAdjustMode) == 2
+    const CameraPositionAdjustMode mode = parameters.GetIntParam(framework::Const::CameraPositionAdjustMode) == 2
                                               ? CameraPositionAdjustMode::Distance
                                               : CameraPositionAdjustMode::FOV;
     CameraPositionAdjuster(viewport, std::move(corners), mode).AdjustCameraPosition(*camera);

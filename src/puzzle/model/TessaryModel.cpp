@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/Const.h"
 #include "framework/LKDebug.h"
-#include "puzzle/Const.h"
 #include "puzzle/tutorial/FingerCanvas.h"
 #include "puzzle/views/PieceContainerView.h"
 #include "puzzle/views/PieceView.h"
@@ -125,7 +125,8 @@ void TessaryModel::ResetPuzzleByItem()
 {
     _pieceMoveCaches.clear();
     _currentCacheOrder = 0;
-    CurrentRevertItemRemainCount.SetValue(services::ParameterService::I().GetIntParam(Const::RevertItemCountDefault));
+    CurrentRevertItemRemainCount.SetValue(
+        services::ParameterService::I().GetIntParam(framework::Const::RevertItemCountDefault));
     if (!InitStageCache)
     {
         framework::LKDebug::LogError("ステージがキャッシュされていません");

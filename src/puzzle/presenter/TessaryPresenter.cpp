@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
+#include "framework/Const.h"
 #include "framework/Global.h"
 #include "framework/LKDebug.h"
 #include "framework/LKInput.h"
@@ -23,7 +24,6 @@
 #include "framework/managers/LKVibrateManager.h"
 #include "framework/popups/BasePopup.h"
 #include "framework/popups/Popup.h"
-#include "puzzle/Const.h"
 #include "puzzle/Tuning.h"
 #include "puzzle/input/InGameInputManager.h"
 #include "puzzle/model/TessaryModel.h"
@@ -94,7 +94,7 @@ void TessaryPresenter::PlayButtonSe()
 {
     if (framework::LKAudioManager* audio = framework::LKAudioManager::I())
     {
-        audio->PlaySE(Const::CommonButtonSe, 0.03f);
+        audio->PlaySE(framework::Const::CommonButtonSe, 0.03f);
     }
 }
 
@@ -102,7 +102,7 @@ void TessaryPresenter::SendStageEvent(std::string_view normal, std::string_view 
 {
     const PuzzleDTO& dto = _tessaryModel->PuzzleDTO();
     services::AnalyticsService::I().SendEvent(
-        Const::Format(dto.IsSpecialStage() ? special : normal, dto.CurrentOrder()), true);
+        framework::Const::Format(dto.IsSpecialStage() ? special : normal, dto.CurrentOrder()), true);
 }
 
 bool TessaryPresenter::StageResultIsNone() const
@@ -132,10 +132,10 @@ void TessaryPresenter::SetRootView(TessaryRootView* rootView)
 
 PieceView* TessaryPresenter::InstantiatePieceView()
 {
-    const engine::Template* source = engine::Resources::FindTemplate(Const::PieceOriginalPath);
+    const engine::Template* source = engine::Resources::FindTemplate(framework::Const::PieceOriginalPath);
     if (!source)
     {
-        framework::LKDebug::LogError("指定したパス: " + std::string(Const::PieceOriginalPath) +
+        framework::LKDebug::LogError("指定したパス: " + std::string(framework::Const::PieceOriginalPath) +
                                      " のオブジェクトがありませんでした");
         return nullptr;
     }
@@ -761,7 +761,7 @@ void TessaryPresenter::RevertPieces()
     }
     model.CurrentRevertItemRemainCount.SetValue(model.CurrentRevertItemRemainCount.Value() - 1);
     Haptic(framework::HapticTimingType::OnUseRevert);
-    SendStageEvent(Const::AnalyticsRevertNormalLevel, Const::AnalyticsRevertSpecialLevel);
+    SendStageEvent(framework::Const::AnalyticsRevertNormalLevel, framework::Const::AnalyticsRevertSpecialLevel);
     UpdateAllPuzzleStatus();
     CompleteFingerTutorial();
 }
@@ -770,7 +770,7 @@ void TessaryPresenter::ResetPuzzle()
 {
     TessaryModel& model = *_tessaryModel;
     services::ParameterService& parameters = services::ParameterService::I();
-    const int span = parameters.GetIntParam(Const::ResetAdSpanCount);
+    const int span = parameters.GetIntParam(framework::Const::ResetAdSpanCount);
     if (model.CurrentResetInterval <= 0 && span != 0 && model.CurrentResetCount % span == 0)
     {
         const bool special = model.PuzzleDTO().IsSpecialStage();
@@ -778,26 +778,27 @@ void TessaryPresenter::ResetPuzzle()
         services::AdService::I().ShowFullScreenAd(
             [special, order]
             {
-                services::AnalyticsService::I().SendEvent(Const::Format(special
-                                                                            ? Const::AnalyticsInterstitialSpecialLevel
-                                                                            : Const::AnalyticsInterstitialNormalLevel,
-                                                                        order),
-                                                          true);
+                services::AnalyticsService::I().SendEvent(
+                    framework::Const::Format(special ? framework::Const::AnalyticsInterstitialSpecialLevel
+                                                     : framework::Const::AnalyticsInterstitialNormalLevel,
+                                             order),
+                    true);
             },
             nullptr, nullptr);
     }
     model.ResetPuzzleByItem();
-    model.CurrentResetInterval = parameters.GetParam(Const::ResetAdSpanSecond);
-    SendStageEvent(Const::AnalyticsResetNormalLevel, Const::AnalyticsResetSpecialLevel);
+    model.CurrentResetInterval = parameters.GetParam(framework::Const::ResetAdSpanSecond);
+    SendStageEvent(framework::Const::AnalyticsResetNormalLevel, framework::Const::AnalyticsResetSpecialLevel);
     UpdateAllPuzzleStatus();
     CompleteFingerTutorial();
 }
 
 void TessaryPresenter::AddContainerItemByAd()
 {
-    GrantItemByAd(&TessaryModel::CurrentAddContainerItemRemainCount, Const::AddContainerItemCountAtOnce,
-                  framework::HapticTimingType::OnUseAddContainer, Const::AnalyticsAddContainerReward,
-                  Const::AnalyticsAddContainerAddNormalLevel, Const::AnalyticsAddContainerAddSpecialLevel);
+    GrantItemByAd(&TessaryModel::CurrentAddContainerItemRemainCount, framework::Const::AddContainerItemCountAtOnce,
+                  framework::HapticTimingType::OnUseAddContainer, framework::Const::AnalyticsAddContainerReward,
+                  framework::Const::AnalyticsAddContainerAddNormalLevel,
+                  framework::Const::AnalyticsAddContainerAddSpecialLevel);
 }
 
 void TessaryPresenter::GrantItemByAd(engine::ReactiveProperty<int> TessaryModel::*count, std::string_view amountKey,
@@ -819,7 +820,7 @@ void TessaryPresenter::GrantItemByAd(engine::ReactiveProperty<int> TessaryModel:
             Haptic(haptic);
             services::AnalyticsService& analytics = services::AnalyticsService::I();
             analytics.SendEvent(rewardEvent, false);
-            analytics.SendEvent(Const::Format(special ? specialEvent : normalEvent, order), true);
+            analytics.SendEvent(framework::Const::Format(special ? specialEvent : normalEvent, order), true);
         },
         nullptr, nullptr);
 }
@@ -864,7 +865,8 @@ void TessaryPresenter::AddContainer()
     view->PlayShowEffect(model.CurrentAddedContainerCount);
     model.CurrentAddContainerItemRemainCount.SetValue(model.CurrentAddContainerItemRemainCount.Value() - 1);
     Haptic(framework::HapticTimingType::OnUseAddContainer);
-    SendStageEvent(Const::AnalyticsAddContainerNormalLevel, Const::AnalyticsAddContainerSpecialLevel);
+    SendStageEvent(framework::Const::AnalyticsAddContainerNormalLevel,
+                   framework::Const::AnalyticsAddContainerSpecialLevel);
     if (model.IsAddContainerGuideStage)
     {
         services::PlayerService::I().ActivateAddContainerGuideFlag();
@@ -916,7 +918,7 @@ void TessaryPresenter::SetupRevertItem()
                                     });
     }
     model.CurrentRevertItemRemainCount.SetValue(
-        services::ParameterService::I().GetIntParam(Const::RevertItemCountDefault));
+        services::ParameterService::I().GetIntParam(framework::Const::RevertItemCountDefault));
 }
 
 void TessaryPresenter::AddRevertItemByAd()
@@ -925,9 +927,9 @@ void TessaryPresenter::AddRevertItemByAd()
     {
         return;
     }
-    GrantItemByAd(&TessaryModel::CurrentRevertItemRemainCount, Const::RevertItemCountOnAd,
-                  framework::HapticTimingType::OnUseRevert, Const::AnalyticsRevertReward,
-                  Const::AnalyticsRevertAddNormalLevel, Const::AnalyticsRevertAddSpecialLevel);
+    GrantItemByAd(&TessaryModel::CurrentRevertItemRemainCount, framework::Const::RevertItemCountOnAd,
+                  framework::HapticTimingType::OnUseRevert, framework::Const::AnalyticsRevertReward,
+                  framework::Const::AnalyticsRevertAddNormalLevel, framework::Const::AnalyticsRevertAddSpecialLevel);
 }
 
 void TessaryPresenter::SetupAddContainer()
@@ -1072,8 +1074,8 @@ engine::Task<> TessaryPresenter::BackToNormalLevelAsync()
             co_return;
         }
         services::WordService& words = services::WordService::I();
-        const std::string description = words.GetWord(Const::AskExitSpecialLevelDescription);
-        const std::string confirm = words.GetWord(Const::AskExitSpecialLevelConfirm);
+        const std::string description = words.GetWord(framework::Const::AskExitSpecialLevelDescription);
+        const std::string confirm = words.GetWord(framework::Const::AskExitSpecialLevelConfirm);
         if (const AskGoToHomePopupInit& init = AskGoToHomeInit())
         {
             init(*popup, description, confirm);
@@ -1132,8 +1134,8 @@ void TessaryPresenter::SetupAddContainerGuide()
         return;
     }
     services::ParameterService& parameters = services::ParameterService::I();
-    const float idleStart = parameters.GetParam(Const::AddContainerGuideDelay);
-    const float noMoveStart = parameters.GetParam(Const::AddContainerGuideNoMoveSecond);
+    const float idleStart = parameters.GetParam(framework::Const::AddContainerGuideDelay);
+    const float noMoveStart = parameters.GetParam(framework::Const::AddContainerGuideNoMoveSecond);
     auto idle = std::make_shared<float>(idleStart);
     auto noMove = std::make_shared<float>(noMoveStart);
     auto idleDone = std::make_shared<bool>(false);
@@ -1216,11 +1218,12 @@ void TessaryPresenter::SetupTutorials(int normalStageId, bool isSpecialStage)
         }
         if (FingerTutorial* finger = _fingerTutorial.Get())
         {
-            finger->Setup(containers, steps, parameters.GetParam(Const::FingerTutorialGrayoutEnabled) != 0,
-                          parameters.GetParam(Const::FingerTutorialGrayoutIntensity));
+            finger->Setup(containers, steps, parameters.GetParam(framework::Const::FingerTutorialGrayoutEnabled) != 0,
+                          parameters.GetParam(framework::Const::FingerTutorialGrayoutIntensity));
         }
     }
-    if (tutorial && parameters.GetParam(Const::TutorialDisplayStageOrderLimit) >= static_cast<float>(normalStageId))
+    if (tutorial &&
+        parameters.GetParam(framework::Const::TutorialDisplayStageOrderLimit) >= static_cast<float>(normalStageId))
     {
         tutorial->ActivatePermanentTutorial(normalStageId == 1 ? TutorialType::Tutorial01 : TutorialType::Tutorial02);
     }
@@ -1253,7 +1256,7 @@ void TessaryPresenter::SetupTutorials(int normalStageId, bool isSpecialStage)
             makeIcons();
         }
     }
-    if (static_cast<float>(normalStageId) <= parameters.GetParam(Const::TutorialEnableIconsLimitOrder))
+    if (static_cast<float>(normalStageId) <= parameters.GetParam(framework::Const::TutorialEnableIconsLimitOrder))
     {
         if (InGameInputManager* input = InGameInputManager::Instance())
         {

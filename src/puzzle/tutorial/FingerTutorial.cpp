@@ -9,8 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "framework/Const.h"
 #include "framework/LKDebug.h"
-#include "puzzle/Const.h"
 #include "puzzle/Layers.h"
 #include "puzzle/Tuning.h"
 #include "puzzle/input/InGameInputManager.h"
@@ -54,12 +54,12 @@ void FingerTutorial::Setup(const std::vector<PieceContainerView*>& containers,
     if (engine::Camera* focus = _camera.Get())
     {
         focus->Clear = engine::ClearMode::Nothing;
-        focus->CullingMask = Layers::Mask(Layers::NameToLayer(Const::TutorialFocusLayer)) |
-                             Layers::Mask(Layers::NameToLayer(Const::UILayer));
+        focus->CullingMask = Layers::Mask(Layers::NameToLayer(framework::Const::TutorialFocusLayer)) |
+                             Layers::Mask(Layers::NameToLayer(framework::Const::UILayer));
     }
     if (main && main != _camera.Get())
     {
-        main->CullingMask &= ~Layers::Mask(Layers::NameToLayer(Const::TutorialFocusLayer));
+        main->CullingMask &= ~Layers::Mask(Layers::NameToLayer(framework::Const::TutorialFocusLayer));
     }
     _containers.assign(containers.begin(), containers.end());
     _stepDTOs = stepDTOs;
@@ -71,8 +71,8 @@ void FingerTutorial::Setup(const std::vector<PieceContainerView*>& containers,
     {
         if (_withGrayOut)
         {
-            volume->Object().SetLayer(Layers::NameToLayer(Const::PostProcessingLayer));
-            volume->KeepLayers = Layers::Mask(Layers::NameToLayer(Const::TutorialFocusLayer));
+            volume->Object().SetLayer(Layers::NameToLayer(framework::Const::PostProcessingLayer));
+            volume->KeepLayers = Layers::Mask(Layers::NameToLayer(framework::Const::TutorialFocusLayer));
             volume->Strength = 0;
             const ParameterData& tuning = Tuning();
             FadeGrayOut(grayOutIntensity, tuning.TutorialFingerEnableGrayOutDelay,
@@ -184,7 +184,7 @@ void FingerTutorial::CheckStep(const IPieceContainerModel* touched)
 void FingerTutorial::Abort(const std::string& message)
 {
     framework::LKDebug::LogError("FingerTutorial: チュートリアルを中断します; " + message);
-    services::AnalyticsService::I().SendEvent(Const::AnalyticsAssertFingerTutorialAbort, true);
+    services::AnalyticsService::I().SendEvent(framework::Const::AnalyticsAssertFingerTutorialAbort, true);
     Complete();
 }
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
+#include "framework/Const.h"
 #include "framework/Global.h"
-#include "puzzle/Const.h"
 #include "puzzle/Tuning.h"
 #include "puzzle/model/PieceContainerModel.h"
 #include "puzzle/model/PieceModel.h"
@@ -47,7 +47,7 @@ void TutorialContainerInfomationIcon::Setup(engine::UiRect& parentRectTransform)
     {
         text->Object().SetActive(false);
     }
-    _waitForFadeFullIconTime = services::ParameterService::I().GetParam(Const::TutorialFullIconFadeTime);
+    _waitForFadeFullIconTime = services::ParameterService::I().GetParam(framework::Const::TutorialFullIconFadeTime);
 }
 
 glm::vec2 TutorialContainerInfomationIcon::GetInitPos(const PieceContainerView& view) const
@@ -193,16 +193,16 @@ std::string TutorialView::WordOf(TutorialType tutorialType)
     switch (tutorialType)
     {
     case TutorialType::Tutorial01:
-        key = Const::Tutorial01Explain;
+        key = framework::Const::Tutorial01Explain;
         break;
     case TutorialType::Tutorial02:
-        key = Const::Tutorial02Explain;
+        key = framework::Const::Tutorial02Explain;
         break;
     case TutorialType::SameColor:
-        key = Const::TutorialWarnSameColor;
+        key = framework::Const::TutorialWarnSameColor;
         break;
     case TutorialType::MaximumNumber:
-        key = Const::TutorialWarnMaxCapacity;
+        key = framework::Const::TutorialWarnMaxCapacity;
         break;
     }
     return key.empty() ? std::string() : services::WordService::I().GetWord(key);

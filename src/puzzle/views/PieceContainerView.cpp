@@ -7,9 +7,9 @@
 #include "engine/motion/Tweens.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/Const.h"
 #include "framework/managers/LKAudioManager.h"
 #include "framework/managers/LKVibrateManager.h"
-#include "puzzle/Const.h"
 #include "puzzle/Layers.h"
 #include "puzzle/Tuning.h"
 #include "puzzle/input/InGameInputManager.h"
@@ -62,9 +62,9 @@ void PieceContainerView::Setup(std::shared_ptr<PieceContainerModel> pieceContain
     if (engine::SceneObject* point = _pieceSelectedPoint.Get())
     {
         const services::ParameterService& parameters = services::ParameterService::I();
-        const glm::vec3 offset(parameters.GetParam(Const::SelectingPiecePositionOffsetX),
-                               parameters.GetParam(Const::SelectingPiecePositionOffsetY),
-                               parameters.GetParam(Const::SelectingPiecePositionOffsetZ));
+        const glm::vec3 offset(parameters.GetParam(framework::Const::SelectingPiecePositionOffsetX),
+                               parameters.GetParam(framework::Const::SelectingPiecePositionOffsetY),
+                               parameters.GetParam(framework::Const::SelectingPiecePositionOffsetZ));
         point->GetTransform().SetLocalPosition(point->GetTransform().LocalPosition() + offset);
     }
     _clearEffectTween.Kill();
@@ -290,7 +290,7 @@ void PieceContainerView::EnableTutorialFocus(bool)
     {
         if (engine::MeshRenderer* target = renderer.Get())
         {
-            target->Object().SetLayer(Layers::NameToLayer(Const::TutorialFocusLayer));
+            target->Object().SetLayer(Layers::NameToLayer(framework::Const::TutorialFocusLayer));
         }
     }
 }
@@ -301,7 +301,7 @@ void PieceContainerView::DisableTutorialFocus(bool)
     {
         if (engine::MeshRenderer* target = renderer.Get())
         {
-            target->Object().SetLayer(Layers::NameToLayer(Const::DefaultLayer));
+            target->Object().SetLayer(Layers::NameToLayer(framework::Const::DefaultLayer));
         }
     }
 }

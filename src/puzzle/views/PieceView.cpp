@@ -6,10 +6,10 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "framework/Const.h"
 #include "framework/LKDebug.h"
 #include "framework/managers/LKAudioManager.h"
 #include "framework/managers/LKVibrateManager.h"
-#include "puzzle/Const.h"
 #include "puzzle/Tuning.h"
 #include "puzzle/views/PieceContainerView.h"
 #include "puzzle/views/PieceSkinView.h"
@@ -24,7 +24,7 @@ constexpr float kNear = 0.0001f;
 
 const engine::Template* FindSkinTemplate(const std::string& name)
 {
-    return engine::Resources::FindTemplate(Const::FormatPath(Const::PiecesPath, name));
+    return engine::Resources::FindTemplate(framework::Const::FormatPath(framework::Const::PiecesPath, name));
 }
 
 std::string DefaultSkinPieceName(int skinId, int pieceId)
@@ -77,7 +77,7 @@ std::string PieceView::SkinPieceName(int skinId, int pieceId)
 
 int PieceView::DefaultSkinId()
 {
-    const int id = services::ParameterService::I().GetIntParam(Const::DefaultSkinId);
+    const int id = services::ParameterService::I().GetIntParam(framework::Const::DefaultSkinId);
     return id > 0 ? id : FirstSkinId;
 }
 
@@ -88,7 +88,7 @@ const engine::Template* PieceView::LoadSkinPieceTemplate(int skinId, int pieceId
     {
         return found;
     }
-    framework::LKDebug::LogError("指定したパス: " + Const::FormatPath(Const::PiecesPath, name) +
+    framework::LKDebug::LogError("指定したパス: " + framework::Const::FormatPath(framework::Const::PiecesPath, name) +
                                  " のオブジェクトがありませんでした");
     // The default skin dresses every kind; its piece stands in for the missing one.
     const int fallback = DefaultSkinId();

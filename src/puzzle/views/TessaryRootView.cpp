@@ -12,8 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
+#include "framework/Const.h"
 #include "framework/LKInput.h"
-#include "puzzle/Const.h"
 #include "puzzle/tutorial/TutorialView.h"
 #include "puzzle/views/PieceContainerView.h"
 #include "puzzle/views/PieceView.h"
@@ -50,8 +50,9 @@ void TessaryRootView::Setup(const PuzzleDTO*, const std::vector<PieceView*>& pie
     {
         const services::ParameterService& parameters = services::ParameterService::I();
         tutorial->Setup(
-            *_model, static_cast<TutorialTextShowType>(parameters.GetIntParam(Const::TutorialTextShowTypeTemporary)),
-            static_cast<TutorialTextShowType>(parameters.GetIntParam(Const::TutorialTextShowTypePermanent)));
+            *_model,
+            static_cast<TutorialTextShowType>(parameters.GetIntParam(framework::Const::TutorialTextShowTypeTemporary)),
+            static_cast<TutorialTextShowType>(parameters.GetIntParam(framework::Const::TutorialTextShowTypePermanent)));
     }
     if (engine::UiRect* guide = _addContainerGuideImage.Get())
     {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/scene/World.h"
+#include "framework/Const.h"
 #include "framework/Global.h"
 #include "framework/managers/LKAudioManager.h"
-#include "puzzle/Const.h"
 #include "scenes/popups/ConfigPopup.h"
 #include "services/PlayerService.h"
 #include "services/WordService.h"
@@ -28,7 +28,7 @@ void HomeSceneRootView::Setup()
     }
 
     const services::PlayerService& player = services::PlayerService::I();
-    const std::string level = services::WordService::I().GetWord(puzzle::Const::HomeLevelText) + " " +
+    const std::string level = services::WordService::I().GetWord(framework::Const::HomeLevelText) + " " +
                               std::to_string(player.CurrentStageNum());
     for (const engine::Ref<engine::Label>& label : {_level, _levelAdv})
     {
@@ -52,7 +52,7 @@ void HomeSceneRootView::OnClickStart()
 {
     if (framework::LKAudioManager* audio = framework::LKAudioManager::Instance())
     {
-        audio->PlaySE(puzzle::Const::CommonButtonSe, 0.03f);
+        audio->PlaySE(framework::Const::CommonButtonSe, 0.03f);
     }
     // The game is loaded once, however often the buttons are pressed before the load lands.
     if (_isStarting)

@@ -49,7 +49,6 @@ void ConfettiView::Show()
                                                }
                                                const size_t index = static_cast<size_t>(_blastIndex);
                                                _blastIndex = (_blastIndex + 1) % static_cast<int>(_blasts.size());
-                                               ++_blastCount;
                                                engine::ParticleEmitter* blast = _blasts[index].Get();
                                                if (!blast || !engine::Camera::Main())
                                                {

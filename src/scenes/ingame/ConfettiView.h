@@ -43,12 +43,9 @@ public:
     glm::vec3 GetBottomLeftPos(const engine::Camera& camera, float cameraPosZ) const;
     glm::vec3 GetTopRightPos(const engine::Camera& camera, float cameraPosZ) const;
 
-    // The bursts fired so far, for the next one's turn.
-    int BlastCount() const { return _blastCount; }
-
 private:
+    // The burst whose turn is next.
     int _blastIndex = 0;
-    int _blastCount = 0;
 };
 
 } // namespace scenes

@@ -1,6 +1,6 @@
 #include "scenes/ingame/InGameModel.h"
 
-#include "puzzle/Const.h"
+#include "framework/Const.h"
 #include "services/ParameterService.h"
 #include "services/PlayerService.h"
 #include "services/SkinService.h"
@@ -26,7 +26,7 @@ InGameModel::InGameModel(std::optional<data::game::StageSpecialOrderDTO> order,
 
 bool InGameModel::ShouldShowSkinButton() const
 {
-    const float from = services::ParameterService::I().GetParam(puzzle::Const::ShowSkinButtonsStage);
+    const float from = services::ParameterService::I().GetParam(framework::Const::ShowSkinButtonsStage);
     return from <= static_cast<float>(services::PlayerService::I().CurrentStageNum()) && from >= 0 &&
            services::SkinService::I().CountUnlockedSkins() > 1;
 }

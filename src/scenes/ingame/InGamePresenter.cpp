@@ -15,13 +15,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "framework/ApplicationBackgroundObserver.h"
+#include "framework/Const.h"
 #include "framework/Global.h"
 #include "framework/LKDebug.h"
 #include "framework/LKTimeUtil.h"
 #include "framework/MaterialPropertyChanger.h"
 #include "framework/managers/LKPopupManager.h"
 #include "framework/managers/LKVibrateManager.h"
-#include "puzzle/Const.h"
 #include "puzzle/Tuning.h"
 #include "puzzle/camera/CameraController.h"
 #include "puzzle/model/PuzzleDTO.h"
@@ -152,8 +152,8 @@ void InGamePresenter::Init()
     bool showButtons = true;
     if (!isSpecial)
     {
-        showLevelText = Param(puzzle::Const::ShowHeaderLevelTextStage) <= static_cast<float>(stageNum);
-        showButtons = Param(puzzle::Const::ShowHeaderButtonsStage) <= static_cast<float>(stageNum);
+        showLevelText = Param(framework::Const::ShowHeaderLevelTextStage) <= static_cast<float>(stageNum);
+        showButtons = Param(framework::Const::ShowHeaderButtonsStage) <= static_cast<float>(stageNum);
     }
     _view->SetHeaderVisibility(showLevelText, showButtons);
     if (SideButtonsPresenter* side = SideButtonsPresenter::I())
@@ -218,8 +218,9 @@ bool InGamePresenter::InitNormalStage()
     _view->Init(n, false);
     _puzzleDTO = dto;
     SetupTessary(_puzzleDTO);
-    services::AnalyticsService::I().SendEvent(puzzle::Const::Format(puzzle::Const::AnalyticsStartNormalLevel, n), true);
-    SetInterstitialTimerFromBackground(puzzle::Const::InterstitialTimeFromBackgroundNormalStage);
+    services::AnalyticsService::I().SendEvent(framework::Const::Format(framework::Const::AnalyticsStartNormalLevel, n),
+                                              true);
+    SetInterstitialTimerFromBackground(framework::Const::InterstitialTimeFromBackgroundNormalStage);
     return true;
 }
 
@@ -272,11 +273,11 @@ bool InGamePresenter::InitSpecialStage()
     _view->Init(k, true);
     _puzzleDTO = dto;
     SetupTessary(_puzzleDTO);
-    services::AnalyticsService::I().SendEvent(puzzle::Const::Format(puzzle::Const::AnalyticsStartSpecialLevel, k),
+    services::AnalyticsService::I().SendEvent(framework::Const::Format(framework::Const::AnalyticsStartSpecialLevel, k),
                                               true);
     // Every start moves on, retries too: a retry plays the next special order.
     player.IncrementPlayerCurrentSpecialStageOrder();
-    SetInterstitialTimerFromBackground(puzzle::Const::InterstitialTimeFromBackgroundSpecialStage);
+    SetInterstitialTimerFromBackground(framework::Const::InterstitialTimeFromBackgroundSpecialStage);
     return true;
 }
 
@@ -295,7 +296,7 @@ struct Built
 
 puzzle::StagePositionView* InGamePresenter::InstantiateStagePositionView(std::string_view name)
 {
-    const std::string path = puzzle::Const::FormatPath(puzzle::Const::StagePositionPath, name);
+    const std::string path = framework::Const::FormatPath(framework::Const::StagePositionPath, name);
     const engine::Template* source = engine::Resources::FindTemplate(path);
     if (!source)
     {
@@ -377,9 +378,9 @@ InGamePresenter::Generate(const data::game::StageSpecialDTO& stage,
     // Read before the start moves the counter on.
     const int specialOrder = services::PlayerService::I().PlayerCurrentSpecialStageOrder();
     // A span of 0 gives no number, so no hidden stage.
-    const bool hidden =
-        order ? order->EnableHideGimmick == 1
-              : std::fmod(static_cast<float>(specialOrder), Param(puzzle::Const::EnableHideGimmickOnRandomSpan)) == 0;
+    const bool hidden = order ? order->EnableHideGimmick == 1
+                              : std::fmod(static_cast<float>(specialOrder),
+                                          Param(framework::Const::EnableHideGimmickOnRandomSpan)) == 0;
     return std::make_shared<puzzle::PuzzleDTO>(services::PlayerService::I().PlayerSkinId(), std::move(built->Rows),
                                                specialOrder, true, hidden, built->View->ClearPieceCount,
                                                built->Position, built->View, built->PositionRows,
@@ -484,14 +485,14 @@ void InGamePresenter::OnClear()
     const int orderId = player.CurrentStageNum();
     if (_model->IsSpecialStage())
     {
-        analytics.SendEvent(puzzle::Const::Format(puzzle::Const::AnalyticsClearSpecialLevel,
-                                                  player.PlayerCurrentSpecialStageOrder() - 1),
+        analytics.SendEvent(framework::Const::Format(framework::Const::AnalyticsClearSpecialLevel,
+                                                     player.PlayerCurrentSpecialStageOrder() - 1),
                             true);
     }
     else
     {
         services::ReviewService::I().IncreaseClearCountForReview();
-        analytics.SendEvent(puzzle::Const::Format(puzzle::Const::AnalyticsClearNormalLevel, orderId), true);
+        analytics.SendEvent(framework::Const::Format(framework::Const::AnalyticsClearNormalLevel, orderId), true);
         analytics.SendTenjinClearEvent(orderId);
     }
     puzzle::TessaryPresenter& tessary = *_tessaryPresenter;
@@ -542,7 +543,7 @@ engine::Task<> InGamePresenter::ClearAsync()
     services::PlayerService& player = services::PlayerService::I();
     const std::optional<int> nextSkinGiftId =
         services::StageClearGiftService::I().FindNextSkinGiftId(skins.GetAllUnlockedSkinIds());
-    const float p = Param(puzzle::Const::AddGiftProgressOnClearStage);
+    const float p = Param(framework::Const::AddGiftProgressOnClearStage);
     const bool enabled = p != 0 && nextSkinGiftId.has_value();
     const float rate = _model->GiftProgressRateOnClearStage();
     const float add = !enabled ? 0.0f : rate > 0 ? rate + 0.0001f : rate;
@@ -571,8 +572,9 @@ engine::Task<> InGamePresenter::ClearAsync()
             return;
         }
         services::AnalyticsService& analytics = services::AnalyticsService::I();
-        analytics.SendEvent(puzzle::Const::Format(puzzle::Const::AnalyticsClaimSkinStageClear, *nextSkinGiftId), true);
-        analytics.SendEvent(puzzle::Const::AnalyticsClaimAnySkin, true);
+        analytics.SendEvent(framework::Const::Format(framework::Const::AnalyticsClaimSkinStageClear, *nextSkinGiftId),
+                            true);
+        analytics.SendEvent(framework::Const::AnalyticsClaimAnySkin, true);
         services::SkinService::I().CreatePlayerSkin(*nextSkinGiftId, true);
         *isWatchedRewardedAd = true;
     };
@@ -582,7 +584,7 @@ engine::Task<> InGamePresenter::ClearAsync()
     if (isGiftProgressCompleted && nextSkinGiftId && !skins.IsAcquired(*nextSkinGiftId))
     {
         services::AnalyticsService::I().SendEvent(
-            puzzle::Const::Format(puzzle::Const::AnalyticsSkipClaimSkinStageClear, *nextSkinGiftId), true);
+            framework::Const::Format(framework::Const::AnalyticsSkipClaimSkinStageClear, *nextSkinGiftId), true);
     }
     if (shouldShowInterAd && interstitialTiming == InterStitialTimingOnClear::OnCloseClearPopup &&
         !*isWatchedRewardedAd)
@@ -636,7 +638,7 @@ bool InGamePresenter::GetIsShowAds()
 
 InterStitialTimingOnClear InGamePresenter::GetInterstitialTimingOnClear() const
 {
-    const int value = services::ParameterService::I().GetIntParam(puzzle::Const::InterstitialTimingOnClear);
+    const int value = services::ParameterService::I().GetIntParam(framework::Const::InterstitialTimingOnClear);
     if (value < 0 || value > static_cast<int>(InterStitialTimingOnClear::OnCloseClearResultPopup))
     {
         framework::LKDebug::LogError(
@@ -650,9 +652,9 @@ void InGamePresenter::SendInterstitialEvent() const
 {
     const bool special = _model && _model->IsSpecialStage();
     services::AnalyticsService::I().SendEvent(
-        puzzle::Const::Format(special ? puzzle::Const::AnalyticsInterstitialSpecialLevel
-                                      : puzzle::Const::AnalyticsInterstitialNormalLevel,
-                              _puzzleDTO ? _puzzleDTO->CurrentOrder() : 0),
+        framework::Const::Format(special ? framework::Const::AnalyticsInterstitialSpecialLevel
+                                         : framework::Const::AnalyticsInterstitialNormalLevel,
+                                 _puzzleDTO ? _puzzleDTO->CurrentOrder() : 0),
         true);
 }
 

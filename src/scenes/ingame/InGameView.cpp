@@ -4,12 +4,12 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "framework/Const.h"
 #include "framework/Global.h"
 #include "framework/LKDebug.h"
 #include "framework/RewardType.h"
 #include "framework/managers/LKPopupManager.h"
 #include "framework/managers/LKVibrateManager.h"
-#include "puzzle/Const.h"
 #include "scenes/ingame/ConfettiView.h"
 #include "scenes/popups/ClearPopup.h"
 #include "scenes/popups/ConfigPopup.h"
@@ -52,14 +52,14 @@ void InGameView::Init(int stageNum, bool isSpecialStage)
     {
         if (isSpecialStage)
         {
-            text->SetText("<size=35><color=white>" + words.GetWord(puzzle::Const::StageLevelSpecialText) +
+            text->SetText("<size=35><color=white>" + words.GetWord(framework::Const::StageLevelSpecialText) +
                           "</color></size>");
         }
         else
         {
             text->SetText(
                 fmt::format("<size=25><color=white>{0}</color></size>\n<size=50><color=white>{1}</color></size>",
-                            words.GetWord(puzzle::Const::StageLevelText), stageNum));
+                            words.GetWord(framework::Const::StageLevelText), stageNum));
         }
     }
 

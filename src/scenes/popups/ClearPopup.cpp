@@ -4,8 +4,8 @@
 
 #include "engine/motion/Tweens.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/Const.h"
 #include "framework/managers/LKVibrateManager.h"
-#include "puzzle/Const.h"
 #include "puzzle/Tuning.h"
 #include "services/StageService.h"
 #include "services/WordService.h"
@@ -106,16 +106,16 @@ void ClearPopup::SetClaimButtonVisibility(bool isVisible)
     {
         if (engine::Label* label = _nextButtonWithClaimText.Get())
         {
-            label->SetText(words.GetWord(puzzle::Const::StageClearNoThanksButtonText));
+            label->SetText(words.GetWord(framework::Const::StageClearNoThanksButtonText));
         }
         if (engine::Label* label = _claimButtonText.Get())
         {
-            label->SetText(words.GetWord(puzzle::Const::StageClearClaimButtonText));
+            label->SetText(words.GetWord(framework::Const::StageClearClaimButtonText));
         }
     }
     else if (engine::Label* label = _nextButtonWithoutClaimText.Get())
     {
-        label->SetText(words.GetWord(puzzle::Const::StageClearNextButtonText));
+        label->SetText(words.GetWord(framework::Const::StageClearNextButtonText));
     }
 }
 

@@ -5,8 +5,8 @@
 #include "engine/motion/Tweens.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "framework/Const.h"
 #include "framework/managers/LKAudioManager.h"
-#include "puzzle/Const.h"
 #include "services/WordService.h"
 
 namespace scenes
@@ -27,9 +27,9 @@ void SetText(const engine::Ref<engine::Label>& label, const std::string& text)
 void StageSpecialChoicePopup::Init()
 {
     services::WordService& words = services::WordService::I();
-    SetText(_specialStageDescription, words.GetWord(puzzle::Const::StageSpecialChallengeText));
-    SetText(_yesButtonText, words.GetWord(puzzle::Const::StageSpecialChallengeConfirmText));
-    SetText(_noButtonText, words.GetWord(puzzle::Const::StageSpecialChallengeCancelText));
+    SetText(_specialStageDescription, words.GetWord(framework::Const::StageSpecialChallengeText));
+    SetText(_yesButtonText, words.GetWord(framework::Const::StageSpecialChallengeConfirmText));
+    SetText(_noButtonText, words.GetWord(framework::Const::StageSpecialChallengeCancelText));
 }
 
 void StageSpecialChoicePopup::Show(std::function<void()>) {}
@@ -88,7 +88,7 @@ void AskGoToHomePopup::Init(const std::string& description, const std::string& c
         }
         if (framework::LKAudioManager* audio = framework::LKAudioManager::Instance())
         {
-            audio->PlaySE(puzzle::Const::CommonButtonSe, 0.03f);
+            audio->PlaySE(framework::Const::CommonButtonSe, 0.03f);
         }
     };
 }

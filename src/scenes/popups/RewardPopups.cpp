@@ -67,34 +67,18 @@ void PreviewPopup::OnDestroyed()
     BasePopup::OnDestroyed();
 }
 
-// --- ItemPopup ---
+// --- ItemPopup, NormalSkinPopup ---
 
-void ItemPopup::Init(const data::game::SkinDTO&)
+void ClaimPreviewPopup::Init(const data::game::SkinDTO&)
 {
     ShowPreview();
 }
 
-engine::Task<> ItemPopup::ShowAnimation(std::function<void()> callBack)
+engine::Task<> ClaimPreviewPopup::ShowAnimation(std::function<void()> callBack)
 {
-    co_await engine::Seconds(kShowSeconds);
-    if (callBack)
+    if (framework::BaseAnimator* animator = _animator.Get(); animator && !ShowClip().empty())
     {
-        callBack();
-    }
-}
-
-// --- NormalSkinPopup ---
-
-void NormalSkinPopup::Init(const data::game::SkinDTO&)
-{
-    ShowPreview();
-}
-
-engine::Task<> NormalSkinPopup::ShowAnimation(std::function<void()> callBack)
-{
-    if (framework::BaseAnimator* animator = _animator.Get())
-    {
-        animator->Play("Joy", nullptr);
+        animator->Play(std::string(ShowClip()), nullptr);
     }
     co_await engine::Seconds(kShowSeconds);
     if (callBack)

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "data/tables/game/SkinDAO.h"
@@ -54,7 +55,9 @@ protected:
     void ShowPreview();
 };
 
-class ItemPopup : public PreviewPopup
+// The item and the skin popups: a preview, a get and a close button, and a show animation that calls back
+// after 1.5 s of game time. They differ only in the clip the animation plays first.
+class ClaimPreviewPopup : public PreviewPopup
 {
 public:
     // Set by the template.
@@ -64,22 +67,22 @@ public:
 
     using BasePopup::Init;
     void Init(const data::game::SkinDTO& skin);
-    // Waits 1.5 s of game time, then calls back.
+    // Plays the popup's clip on the preview (when it has one), waits 1.5 s of game time, then calls back.
     engine::Task<> ShowAnimation(std::function<void()> callBack);
+
+protected:
+    // The animator clip that opens the show animation; empty plays none.
+    virtual std::string_view ShowClip() const { return {}; }
 };
 
-class NormalSkinPopup : public PreviewPopup
+class ItemPopup final : public ClaimPreviewPopup
 {
-public:
-    // Set by the template.
-    engine::Ref<engine::Button> GetBtn;
-    engine::Ref<engine::Button> CloseBtn;
-    engine::Ref<framework::BaseAnimator> _animator;
+};
 
-    using BasePopup::Init;
-    void Init(const data::game::SkinDTO& skin);
-    // Plays "Joy" on the preview, waits 1.5 s of game time, then calls back.
-    engine::Task<> ShowAnimation(std::function<void()> callBack);
+class NormalSkinPopup final : public ClaimPreviewPopup
+{
+protected:
+    std::string_view ShowClip() const override { return "Joy"; }
 };
 
 class SpecialSkinPopup : public PreviewPopup

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/Const.h"
 #include "framework/LKDebug.h"
-#include "puzzle/Const.h"
 #include "scenes/ingame/InGameModel.h"
 #include "scenes/ingame/InGameView.h"
 #include "scenes/race/RaceUIPresenter.h"
@@ -35,7 +35,7 @@ void RacePresenter::Init(InGameModel& model)
     }
     RaceService& race = RaceService::I();
     services::PlayerService& player = services::PlayerService::I();
-    const int raceStage = services::ParameterService::I().GetIntParam(puzzle::Const::ShowRaceStage);
+    const int raceStage = services::ParameterService::I().GetIntParam(framework::Const::ShowRaceStage);
     const int n = player.CurrentStageNum();
     const bool isButtonVisible = n >= raceStage;
     bool isInProgress = false;
@@ -121,7 +121,8 @@ void RacePresenter::ShowStartPopup()
     const int count = services::PlayerService::I().RaceStartedCount();
     const bool requiredToWatchAd = count >= 1 && nextRaceDTO->ShowAdBeforeStart != 0;
     const bool withCancelButton = count > 0;
-    const float cancelButtonShowDelay = services::ParameterService::I().GetParam(puzzle::Const::StartRaceNoThanksDelay);
+    const float cancelButtonShowDelay =
+        services::ParameterService::I().GetParam(framework::Const::StartRaceNoThanksDelay);
     const int raceId = nextRaceDTO->RaceId;
     engine::Ref<RacePresenter> self(*this);
     ui->ShowRaceStartPopup(
@@ -169,7 +170,7 @@ void RacePresenter::ShowRankingPopup()
     }
     ui->ShowRaceRankingPopup(*current, static_cast<float>(race.GetRaceRemainingSeconds()), race.GetCurrentRacePoints(),
                              race.GetCurrentRaceNPCPoints(), names, nullptr);
-    services::AnalyticsService::I().SendEvent(puzzle::Const::AnalyticsRaceViewRanking, true);
+    services::AnalyticsService::I().SendEvent(framework::Const::AnalyticsRaceViewRanking, true);
 }
 
 void RacePresenter::StartRace(int raceId, bool watchedAd)
@@ -182,10 +183,10 @@ void RacePresenter::StartRace(int raceId, bool watchedAd)
     services::PlayerService& player = services::PlayerService::I();
     player.SetRaceStartedCount(player.RaceStartedCount() + 1);
     services::AnalyticsService& analytics = services::AnalyticsService::I();
-    analytics.SendEvent(puzzle::Const::AnalyticsRaceStart, true);
+    analytics.SendEvent(framework::Const::AnalyticsRaceStart, true);
     if (watchedAd)
     {
-        analytics.SendEvent(puzzle::Const::AnalyticsRewardStartRace, true);
+        analytics.SendEvent(framework::Const::AnalyticsRewardStartRace, true);
     }
 }
 
@@ -219,8 +220,8 @@ bool RacePresenter::ShowResultIfEndedAndNotYet()
     }
     race.MarkAsViewedResult();
     services::AnalyticsService& analytics = services::AnalyticsService::I();
-    analytics.SendEvent(puzzle::Const::AnalyticsRaceEnd, true);
-    analytics.SendEvent(puzzle::Const::Format(puzzle::Const::AnalyticsRaceEndRank, rank), true);
+    analytics.SendEvent(framework::Const::AnalyticsRaceEnd, true);
+    analytics.SendEvent(framework::Const::Format(framework::Const::AnalyticsRaceEndRank, rank), true);
     return true;
 }
 

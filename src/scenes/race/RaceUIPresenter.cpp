@@ -8,9 +8,9 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "framework/Const.h"
 #include "framework/LKDebug.h"
 #include "framework/managers/LKPopupManager.h"
-#include "puzzle/Const.h"
 #include "scenes/popups/RacePopups.h"
 #include "scenes/race/InGameRaceRanking.h"
 #include "services/AdService.h"
@@ -133,8 +133,8 @@ void RaceUIPresenter::ShowRaceStartPopup(const data::game::RaceDTO& raceDTO, boo
         return;
     }
     popup->Init();
-    popup->InitTexts(Word(puzzle::Const::RaceStartPopupTitle),
-                     ReplaceAll(Word(puzzle::Const::RaceStartPopupDescriptionFormat), "{points}",
+    popup->InitTexts(Word(framework::Const::RaceStartPopupTitle),
+                     ReplaceAll(Word(framework::Const::RaceStartPopupDescriptionFormat), "{points}",
                                 std::to_string(raceDTO.GoalPoints)));
     popup->SetRequiredToWatchAd(requiredToWatchAd);
     popup->SetCancelButtonVisibility(withCancelButton, cancelButtonShowDelay);
@@ -190,8 +190,8 @@ void RaceUIPresenter::ShowRaceRankingPopup(const data::game::RaceDTO& raceDTO, f
         return;
     }
     popup->Init();
-    popup->InitTexts(Word(puzzle::Const::RaceRankingPopupTitle),
-                     ReplaceAll(Word(puzzle::Const::RaceRankingPopupDescriptionFormat), "{points}",
+    popup->InitTexts(Word(framework::Const::RaceRankingPopupTitle),
+                     ReplaceAll(Word(framework::Const::RaceRankingPopupDescriptionFormat), "{points}",
                                 std::to_string(raceDTO.GoalPoints)),
                      FormatTimeLeftSeconds(timeLeftSeconds));
 
@@ -258,12 +258,13 @@ void RaceUIPresenter::ShowRaceResultPopup(int rank, std::function<void()> onClos
         return;
     }
     popup->Init();
-    popup->SetTitleText(Word(puzzle::Const::RaceResultPopupTitle));
+    popup->SetTitleText(Word(framework::Const::RaceResultPopupTitle));
     popup->SetRank(rank);
     static constexpr std::string_view messages[] = {
-        puzzle::Const::RaceResultPopupRank1Text, puzzle::Const::RaceResultPopupRank2Text,
-        puzzle::Const::RaceResultPopupRank3Text, puzzle::Const::RaceResultPopupRank4Text};
-    popup->SetMessageText(Word(rank >= 1 && rank <= 4 ? messages[rank - 1] : puzzle::Const::RaceResultPopupRank5Text));
+        framework::Const::RaceResultPopupRank1Text, framework::Const::RaceResultPopupRank2Text,
+        framework::Const::RaceResultPopupRank3Text, framework::Const::RaceResultPopupRank4Text};
+    popup->SetMessageText(
+        Word(rank >= 1 && rank <= 4 ? messages[rank - 1] : framework::Const::RaceResultPopupRank5Text));
     engine::Ref<RaceResultPopup> target(*popup);
     popup->OnClickClose = [target, onClose]
     {
@@ -285,18 +286,18 @@ std::string RaceUIPresenter::FormatTimeLeftSeconds(float timeLeftSeconds)
     const int hours = std::max(0, static_cast<int>(std::floor(std::fmod(t / 60 / 60, 24.0f))));
     const int minutes = static_cast<int>(std::floor(std::fmod(t / 60, 60.0f)));
     const int seconds = static_cast<int>(std::floor(std::fmod(t, 60.0f)));
-    std::string_view key = puzzle::Const::RaceTimeLeftFormatSeconds;
+    std::string_view key = framework::Const::RaceTimeLeftFormatSeconds;
     if (days > 0)
     {
-        key = puzzle::Const::RaceTimeLeftFormatDays;
+        key = framework::Const::RaceTimeLeftFormatDays;
     }
     else if (hours > 0)
     {
-        key = puzzle::Const::RaceTimeLeftFormatHours;
+        key = framework::Const::RaceTimeLeftFormatHours;
     }
     else if (minutes > 0)
     {
-        key = puzzle::Const::RaceTimeLeftFormatMinutes;
+        key = framework::Const::RaceTimeLeftFormatMinutes;
     }
     std::string text = Word(key);
     text = ReplaceAll(text, "{d}", std::to_string(days));

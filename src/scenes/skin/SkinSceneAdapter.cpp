@@ -5,9 +5,9 @@
 #include "engine/async/MessageBroker.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
+#include "framework/Const.h"
 #include "framework/Global.h"
 #include "framework/LKDebug.h"
-#include "puzzle/Const.h"
 #include "services/AdService.h"
 #include "services/AnalyticsService.h"
 #include "services/PlayerService.h"
@@ -56,7 +56,7 @@ void SkinSceneAdapter::CloseSkinScene(const CloseSkinListMessage& message)
     if (skin && skin->SkinId != player.PlayerSkinId())
     {
         services::AnalyticsService::I().SendEvent(
-            puzzle::Const::Format(puzzle::Const::AnalyticsSelectSkin, skin->SkinId), true);
+            framework::Const::Format(framework::Const::AnalyticsSelectSkin, skin->SkinId), true);
         skins.CreatePlayerSkin(skin->SkinId, true);
         player.SetPlayerSkinId(skin->SkinId);
     }
@@ -78,8 +78,8 @@ void SkinSceneAdapter::AcquireSkinByRewardedAd(const data::game::SkinDTO& skin, 
         {
             services::SkinService::I().CreatePlayerSkin(skinId, true);
             services::AnalyticsService& analytics = services::AnalyticsService::I();
-            analytics.SendEvent(puzzle::Const::Format(puzzle::Const::AnalyticsClaimSkinSkinList, skinId), true);
-            analytics.SendEvent(puzzle::Const::AnalyticsClaimAnySkin, true);
+            analytics.SendEvent(framework::Const::Format(framework::Const::AnalyticsClaimSkinSkinList, skinId), true);
+            analytics.SendEvent(framework::Const::AnalyticsClaimAnySkin, true);
             if (onSuccess)
             {
                 onSuccess();

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/Const.h"
 #include "framework/LKDebug.h"
-#include "puzzle/Const.h"
 #include "puzzle/model/PuzzleDTO.h"
 
 namespace tools::creative
@@ -120,8 +120,8 @@ std::optional<StagePositioTemplateType> ParseTemplateType(std::string_view name)
 
 std::string PuzzleData::StagePositioTemplatePath() const
 {
-    return puzzle::Const::FormatPath(puzzle::Const::StagePositionPath,
-                                     ProjectName + "/" + std::string(TemplateTypeName(TemplateType)));
+    return framework::Const::FormatPath(framework::Const::StagePositionPath,
+                                        ProjectName + "/" + std::string(TemplateTypeName(TemplateType)));
 }
 
 std::shared_ptr<puzzle::PuzzleDTO> PuzzleData::GetPuzzleDTO(puzzle::StagePositionView* view) const

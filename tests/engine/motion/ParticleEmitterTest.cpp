@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/motion/ParticleEmitter.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/World.h"
 #include "support/Step.h"
@@ -189,4 +190,36 @@ TEST(ParticleEmitter, PlaysWhenItsObjectIsActivated)
     emitter.Object().SetActive(true);
     Step();
     EXPECT_EQ(emitter.Particles().size(), 3u);
+}
+
+TEST(ParticleEmitter, DrawEmitterHandsEachLiveParticleToItsStyleInWorldSpaceUntilTheEmitterGoes)
+{
+    ParticleEmitter& emitter = MakeEmitter("Sparks");
+    emitter.Object().GetTransform().SetLocalPosition({5, 0, 0});
+    emitter.Settings.Space = ParticleSpace::Local;
+    emitter.Settings.Bursts = {{0, 3}};
+    ParticleRenderer& renderer = DrawEmitter(emitter, [](const Particle& particle, ParticleSprite& sprite)
+                                             { sprite.Size = glm::vec2(particle.Size * 2); });
+    emitter.Play();
+    Step();
+    ASSERT_EQ(emitter.Particles().size(), 3u);
+    std::vector<ParticleSprite> sprites;
+    renderer.Source(sprites);
+    ASSERT_EQ(sprites.size(), 3u);
+    for (size_t i = 0; i < sprites.size(); ++i)
+    {
+        const Particle& particle = emitter.Particles()[i];
+        EXPECT_NEAR(glm::distance(sprites[i].Position, particle.Position + glm::vec3(5, 0, 0)), 0, 1e-4f);
+        EXPECT_EQ(sprites[i].Size, glm::vec2(particle.Size * 2));
+    }
+
+    // The renderer stays on the object; with its emitter gone it draws nothing.
+    SceneObject& object = emitter.Object();
+    World::I().Destroy(emitter);
+    Step();
+    sprites.clear();
+    renderer.Source(sprites);
+    EXPECT_TRUE(sprites.empty());
+    World::I().Destroy(object);
+    Step();
 }

@@ -83,3 +83,26 @@ TEST_F(TextureTest, ResourcesLoadTexturesBySizedPath)
     EXPECT_EQ(Pixel(22, 8), glm::ivec4(255, 0, 0, 255));
     EXPECT_EQ(Pixel(42, 8), glm::ivec4(0, 0, 255, 255));
 }
+
+TEST_F(TextureTest, AnAssetTextureLoadsAgainUnderALaterDrawingContextAndOthersGiveUpTheirOldName)
+{
+    auto icon = Resources::Load<Texture>("Icons/Dot@64x16");
+    const uint8_t white[4] = {255, 255, 255, 255};
+    auto plain = Texture::FromPixels(1, 1, white, false);
+    ASSERT_NE(icon->Id(), 0u);
+    ASSERT_NE(plain->Id(), 0u);
+
+    // A second game in the same process: the old context goes, a new one comes.
+    RenderHarness::TearDown();
+    Open(96, 96);
+    EXPECT_FALSE(icon->IsCurrent());
+    EXPECT_EQ(plain->Id(), 0u) << "made from pixels it no longer has";
+    plain.reset();
+
+    UiDrawList list;
+    list.AddQuad(icon, {}, {0, 0}, {64, 16}, {0, 0}, {1, 1}, {255, 255, 255, 255});
+    Draw(list);
+    EXPECT_TRUE(icon->IsCurrent());
+    EXPECT_EQ(Pixel(22, 8), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(Pixel(42, 8), glm::ivec4(0, 0, 255, 255));
+}

@@ -16,7 +16,7 @@ class PieceViewTest : public puzzle_testing::PuzzleTest
 protected:
     static PieceView& NewPiece()
     {
-        const engine::Template* root = engine::Resources::FindTemplate(puzzle::Const::PieceOriginalPath);
+        const engine::Template* root = engine::Resources::FindTemplate(framework::Const::PieceOriginalPath);
         return *engine::Resources::Instantiate(*root, nullptr).GetComponent<PieceView>();
     }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace puzzle
+namespace framework
 {
 
 struct Const
@@ -172,4 +172,4 @@ struct Const
     static std::string FormatPath(std::string_view format, long long number);
 };
 
-} // namespace puzzle
+} // namespace framework

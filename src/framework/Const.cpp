@@ -1,8 +1,8 @@
-#include "puzzle/Const.h"
+#include "framework/Const.h"
 
 #include <fmt/format.h>
 
-namespace puzzle
+namespace framework
 {
 namespace
 {
@@ -32,4 +32,4 @@ std::string Const::FormatPath(std::string_view format, long long number)
     return Replace(Replace(format, "{0:00}", fmt::format("{:02}", number)), "{0}", std::to_string(number));
 }
 
-} // namespace puzzle
+} // namespace framework
