@@ -1,10 +1,22 @@
 // tessary: the game in a window.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
 #include "app/App.h"
 #include "engine/scene/Time.h"
+
+namespace
+{
+volatile std::sig_atomic_t stopSignal = 0;
+
+// A window turns these signals into its quit event; a headless run has no window to do it.
+void Stop(int)
+{
+    stopSignal = 1;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -30,9 +42,14 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    if (options.Headless)
+    {
+        std::signal(SIGTERM, Stop);
+        std::signal(SIGINT, Stop);
+    }
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!game.QuitRequested())
+    while (!game.QuitRequested() && !stopSignal)
     {
         const auto frameStart = Clock::now();
         const float seconds = std::chrono::duration<float>(frameStart - last).count();
