@@ -16,6 +16,7 @@ namespace engine
 namespace
 {
 Engine::FrameSplit lastSplit;
+bool laidOutByDrawing = false;
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -50,7 +51,10 @@ void Engine::Frame(float seconds, const std::vector<platform::Event>& events, bo
             break;
         }
     }
-    UiSystem::DispatchPointerEvents();
+    // The last frame's drawing laid the UI out after everything that frame changed; a frame that begins
+    // without events (no pointer, resize or pause) goes on from that layout instead of laying it out again.
+    UiSystem::DispatchPointerEvents(!events.empty() || !laidOutByDrawing);
+    laidOutByDrawing = false;
     world.StartNewComponents();
     world.CallFrame();
     Streams::TickFrame();
@@ -84,6 +88,7 @@ void Engine::Draw()
     static UiDrawList list;
     list.Clear();
     UiSystem::BuildDrawList(list);
+    laidOutByDrawing = true;
     RenderSystem::DrawUi(list);
 }
 

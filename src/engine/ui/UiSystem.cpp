@@ -246,9 +246,12 @@ Component* UiSystem::ClickTargetAt(glm::vec2 screen)
     return HandlerFor<ClickHandler>(HitAt(CollectAll(), screen).Object);
 }
 
-void UiSystem::DispatchPointerEvents()
+void UiSystem::DispatchPointerEvents(bool layOut)
 {
-    Layout();
+    if (layOut)
+    {
+        Layout();
+    }
     for (const Input::PointerEvent& event : Input::PointerEvents())
     {
         const glm::vec2 position = event.Position;

@@ -20,7 +20,9 @@ class Visual;
 class UiSystem
 {
 public:
-    static void DispatchPointerEvents();
+    // Lays the canvases out (unless `layOut` says the last layout still holds), then hands this frame's
+    // presses, releases, drags and scrolls to the elements under the pointer.
+    static void DispatchPointerEvents(bool layOut);
     // Fills the list with every active canvas of the loaded scenes, back to front. Needs the GL context.
     static void BuildDrawList(UiDrawList& list);
 
