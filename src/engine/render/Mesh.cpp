@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -60,6 +61,35 @@ Mesh::Mesh(const Mesh& other)
     , _boundsMin(other._boundsMin)
     , _boundsMax(other._boundsMax)
 {
+}
+
+Mesh::Mesh(Mesh&& other) noexcept
+    : Positions(std::move(other.Positions))
+    , Normals(std::move(other.Normals))
+    , Uvs(std::move(other.Uvs))
+    , Colors(std::move(other.Colors))
+    , Indices(std::move(other.Indices))
+    , _boundsMin(other._boundsMin)
+    , _boundsMax(other._boundsMax)
+{
+    other._uploaded = false;
+}
+
+Mesh& Mesh::operator=(Mesh&& other) noexcept
+{
+    if (this != &other)
+    {
+        Positions = std::move(other.Positions);
+        Normals = std::move(other.Normals);
+        Uvs = std::move(other.Uvs);
+        Colors = std::move(other.Colors);
+        Indices = std::move(other.Indices);
+        _boundsMin = other._boundsMin;
+        _boundsMax = other._boundsMax;
+        _uploaded = false;
+        other._uploaded = false;
+    }
+    return *this;
 }
 
 Mesh& Mesh::operator=(const Mesh& other)

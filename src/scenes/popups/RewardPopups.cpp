@@ -105,7 +105,7 @@ engine::Task<> NormalSkinPopup::ShowAnimation(std::function<void()> callBack)
 
 // --- SpecialSkinPopup ---
 
-void SpecialSkinPopup::Init(const data::game::SkinDTO&, std::function<void(const data::game::SkinDTO&)>)
+void SpecialSkinPopup::Init(const data::game::SkinDTO&, const std::function<void(const data::game::SkinDTO&)>&)
 {
     ShowPreview();
 }
