@@ -155,7 +155,7 @@ void Mesh::Append(const Mesh& other, const glm::mat4& transform, glm::vec4 color
 
     for (size_t i = 0; i < count; ++i)
     {
-        Positions.push_back(glm::vec3(transform * glm::vec4(other.Positions[i], 1)));
+        Positions.emplace_back(transform * glm::vec4(other.Positions[i], 1));
     }
     if (!Normals.empty() || !other.Normals.empty())
     {
