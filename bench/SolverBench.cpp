@@ -247,6 +247,7 @@ constexpr int Capacity = 4;
 std::vector<Board> Boards(int count)
 {
     std::vector<Board> boards;
+    boards.reserve(count);
     TessarySolver::SeededRandomSource random(2024);
     TessarySolver::PieceRandomAllocator allocator(random);
     allocator.SetColors({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});

@@ -36,7 +36,8 @@ int Fail(int status, fmt::format_string<Args...> format, Args&&... args)
 }
 } // namespace
 
-int main(int argc, char** argv)
+// An exception that leaves here can only be the runtime failing (no memory, stderr closed); ending on it is right.
+int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
 {
     CLI::App app{"Deals a random board and prints it as stage content rows, one container a line."};
     std::vector<int> colors;

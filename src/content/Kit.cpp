@@ -110,8 +110,8 @@ engine::Label& Kit::CaptionOf(engine::Button& button)
 
 void Kit::AddPopupStates(engine::SceneObject& popup, const std::string& panelPath)
 {
-    auto& group = popup.GetComponent<engine::UiGroup>() ? *popup.GetComponent<engine::UiGroup>()
-                                                        : popup.AddComponent<engine::UiGroup>();
+    engine::UiGroup* existing = popup.GetComponent<engine::UiGroup>();
+    auto& group = existing ? *existing : popup.AddComponent<engine::UiGroup>();
     auto& animator = popup.AddComponent<engine::StateAnimator>();
     animator.AddState("Idle",
                       engine::ClipBuilder(0.01f).Scale(panelPath, {{0, glm::vec3(1)}}).Float("Alpha", {{0, 1}}));

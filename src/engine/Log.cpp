@@ -66,7 +66,7 @@ void CaughtException(std::string_view where, std::exception_ptr error)
     std::string what = "unknown exception";
     try
     {
-        std::rethrow_exception(error);
+        std::rethrow_exception(std::move(error));
     }
     catch (const std::exception& e)
     {

@@ -30,7 +30,7 @@ int ErrorCount();
 void SetListener(std::function<void(LogChannel, std::string_view)> listener);
 
 // Lines go to standard error unless switched off (benchmarks, fuzzers).
-void SetEcho(bool echo);
+void SetEcho(bool on);
 
 // Logs an exception caught at a boundary (hook, handler, tween callback, routine) and counts it as an error.
 void CaughtException(std::string_view where, std::exception_ptr error);

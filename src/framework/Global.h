@@ -161,10 +161,10 @@ struct GlobalBGMName
 // Ad unit ids; none is configured in this build.
 struct GlobalAds
 {
-    static constexpr std::string_view MaxBannerId = "";
-    static constexpr std::string_view MaxInterstitialId = "";
-    static constexpr std::string_view MaxVideoAdsId = "";
-    static constexpr std::string_view MaxRectangleBannerId = "";
+    static constexpr std::string_view MaxBannerId{};
+    static constexpr std::string_view MaxInterstitialId{};
+    static constexpr std::string_view MaxVideoAdsId{};
+    static constexpr std::string_view MaxRectangleBannerId{};
 };
 
 // The debug menu's row colours.

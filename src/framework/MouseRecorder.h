@@ -107,7 +107,7 @@ protected:
     // Calls `stop` whenever a scene is unloaded, for as long as this recorder lives.
     void StopOnSceneUnload(std::function<void()> stop)
     {
-        engine::Listen(*this, engine::World::I().SceneUnloaded(), [stop](engine::Scene&) { stop(); });
+        engine::Listen(*this, engine::World::I().SceneUnloaded(), [stop = std::move(stop)](engine::Scene&) { stop(); });
     }
 
     std::vector<Record> _records;

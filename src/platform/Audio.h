@@ -14,7 +14,7 @@
 #include "platform/ErrorReport.h"
 
 struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
+using Mix_Music = struct _Mix_Music;
 
 namespace platform
 {

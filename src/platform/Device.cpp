@@ -106,6 +106,7 @@ std::string DescribeSystem()
 bool Spawn(const std::vector<std::string>& arguments, std::string& error)
 {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const auto& argument : arguments)
     {
         argv.push_back(const_cast<char*>(argument.c_str()));

@@ -147,7 +147,8 @@ bool KeyFile::EnsureDatabaseKey(const std::filesystem::path& path, std::string& 
     }
     std::string text = nlohmann::json{{std::string(DatabaseKeyTag), *key}}.dump() + "\n";
     const bool ok = ReplaceFile(path, text, FileAccess::OwnerOnly, error);
-    Wipe(key->data(), key->size());
+    std::string& secret = *key;
+    Wipe(secret.data(), secret.size());
     Wipe(text.data(), text.size());
     return ok;
 }

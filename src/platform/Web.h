@@ -16,7 +16,7 @@
 #include <vector>
 
 // The curl multi handle, declared as curl declares it so that this header needs no curl.
-typedef void CURLM;
+using CURLM = void;
 
 namespace platform
 {
@@ -91,7 +91,7 @@ private:
     };
 
     void Finish(Transfer& transfer, int code);
-    static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* transfer);
+    static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* user);
 
     std::string _userAgent;
     CURLM* _multi = nullptr;

@@ -65,7 +65,7 @@ std::map<std::string, RackLayout> ReadLayouts()
     {
         RackLayout layout;
         std::istringstream rows(sheet.Text(row, "rows"));
-        for (int count; rows >> count;)
+        for (int count = 0; rows >> count;)
         {
             layout.Rows.push_back(count);
         }

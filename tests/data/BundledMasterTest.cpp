@@ -279,7 +279,7 @@ TEST(BundledMaster, ThePlayersSheetsHoldEveryKeyOnceWithAValueAndANote)
             ASSERT_EQ(row.size(), 4u) << row;
             EXPECT_TRUE(rows.emplace(row[1].get<std::string>(), row[2]).second) << "repeated: " << row[1];
             EXPECT_FALSE(row[3].get<std::string>().empty()) << "no note for " << row[1];
-            EXPECT_FALSE(row[2] == "") << "no value for " << row[1];
+            EXPECT_FALSE(row[2].empty()) << "no value for " << row[1];
         }
         for (const std::string& key : expected.Keys)
         {

@@ -34,7 +34,7 @@ struct Owner : engine::Lifetime
 class DataEnvironment
 {
 public:
-    explicit DataEnvironment(std::string appVersion = "1.0.0")
+    explicit DataEnvironment(const std::string& appVersion = "1.0.0")
     {
         std::filesystem::create_symlink(std::filesystem::path(TESSARY_SOURCE_DIR) / "master", _share / "master");
         framework::LocalStores::Open(_data.Path());

@@ -70,7 +70,7 @@ public:
         std::string url = "bundled://master/?";
         for (const auto& [name, value] : request.params)
         {
-            url += name + "=" + value + "&";
+            url.append(name).append("=").append(value).append("&");
         }
         const platform::WebResult answer = data::api::BundledMaster::Answer(url);
         response.status = answer.Status;

@@ -268,7 +268,7 @@ TEST_F(CreativeScene, ADamagedRecordingLogsAnErrorAndReplaysNothing)
     Open("CR");
     const Board start = Read();
     const std::filesystem::path damaged = _dataDir / "damaged.json";
-    std::ofstream(damaged) << "{\"ClickRecords\": [ {\"Time\": 0";
+    std::ofstream(damaged) << R"({"ClickRecords": [ {"Time": 0)";
     tools::creative::UserMouseRecorderConfigData::Shared()->RecordsData = damaged.string();
     _driver->Key("P");
     _driver->Frames(120);

@@ -122,7 +122,7 @@ inline ChildOutcome InChild(const std::function<int(int pipe)>& run)
     ::close(pipes[1]);
     std::string text;
     char buffer[4096];
-    for (ssize_t got; (got = ::read(pipes[0], buffer, sizeof buffer)) > 0;)
+    for (ssize_t got = 0; (got = ::read(pipes[0], buffer, sizeof buffer)) > 0;)
     {
         text.append(buffer, static_cast<size_t>(got));
     }
@@ -132,7 +132,7 @@ inline ChildOutcome InChild(const std::function<int(int pipe)>& run)
     ChildOutcome outcome;
     outcome.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     outcome.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
-    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    for (size_t start = 0, end = 0; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
     {
         outcome.Lines.push_back(text.substr(start, end - start));
     }

@@ -184,7 +184,7 @@ bool Confine(const std::filesystem::path& folder, Disk disk)
         {
             held += entry.is_regular_file() ? entry.file_size() : 0;
         }
-        const std::string size = "size=" + std::to_string(held + 256 * 1024);
+        const std::string size = "size=" + std::to_string(held + std::size_t{256} * 1024);
         if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, size.c_str()) != 0)
         {
             return false;
@@ -200,7 +200,8 @@ bool Confine(const std::filesystem::path& folder, Disk disk)
         }
         if (disk == Disk::NearlyFull)
         {
-            std::filesystem::resize_file(folder / "filler", std::filesystem::file_size(folder / "filler") - 16 * 1024);
+            std::filesystem::resize_file(folder / "filler",
+                                         std::filesystem::file_size(folder / "filler") - std::uintmax_t{16} * 1024);
         }
         std::filesystem::remove_all(copy);
         return true;
@@ -304,7 +305,7 @@ protected:
     // A data folder whose save stands on stage 2: a first start that played stage 1 to its clear.
     std::filesystem::path Played(const std::string& name)
     {
-        const std::filesystem::path folder = _root / name;
+        std::filesystem::path folder = _root / name;
         if (!std::filesystem::exists(_root / "played"))
         {
             const reliability::ChildOutcome first = Start(_root / "played", {}, Disk::Free, true);
@@ -394,7 +395,7 @@ TEST_F(Faults, ASaveThatCannotBeOpenedStopsTheBootOnItsPopupAndKeepsEveryByte)
              std::string error;
              const std::string other = *platform::KeyFile::MakeDatabaseKey(error);
              std::filesystem::remove(folder / "Data.bytes");
-             platform::KeyFile::Install("{\"DBKey\":\"" + other + "\"}", folder / "Data.bytes", error);
+             platform::KeyFile::Install(R"({"DBKey":")" + other + R"("})", folder / "Data.bytes", error);
          },
          GlobalWord::SaveUnreadableDesc},
         {"without its key", [](const std::filesystem::path& folder) { std::filesystem::remove(folder / "Data.bytes"); },

@@ -52,7 +52,7 @@ public:
     int Launches = 0;
     void RequestFlow(std::function<void(bool)> done) override
     {
-        _pending.push_back([done] { done(false); });
+        _pending.emplace_back([done] { done(false); });
     }
     void LaunchFlow(std::function<void()> done) override
     {

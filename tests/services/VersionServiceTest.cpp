@@ -18,9 +18,9 @@ using services::VersionService;
 namespace
 {
 
-void Versions(VersionInfoDTO info, std::vector<ReleasedMasterDTO> released)
+void Versions(const VersionInfoDTO& info, std::vector<ReleasedMasterDTO> released)
 {
-    DBModel::I().Version.VersionInfo.Cache = std::make_shared<std::vector<VersionInfoDTO>>(1, std::move(info));
+    DBModel::I().Version.VersionInfo.Cache = std::make_shared<std::vector<VersionInfoDTO>>(1, info);
     DBModel::I().Version.ReleasedMaster.Cache = std::make_shared<std::vector<ReleasedMasterDTO>>(std::move(released));
 }
 

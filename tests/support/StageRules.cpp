@@ -177,6 +177,7 @@ SearchResult SolveStage(const PlayBoard& start, const StageRules& rules, std::si
         }
         std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         std::vector<Touch> touches;
+        touches.reserve(ranked.size());
         for (const auto& [promise, touch] : ranked)
         {
             touches.push_back(touch);

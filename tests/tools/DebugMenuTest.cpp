@@ -191,7 +191,7 @@ TEST_F(DebugMenuTest, FieldsTakeOnlyWholeNumbersAndSlidersAndTogglesReport)
 {
     struct Case
     {
-        const char* Text;
+        const char* Text = nullptr;
         std::optional<int32_t> Value;
     };
     for (const Case& c : {Case{"12", 12}, Case{" -7 ", -7}, Case{"+3", 3}, Case{"", std::nullopt},
@@ -278,8 +278,8 @@ TEST_F(DebugMenuTest, TheTimePagesShiftTheGameClockByCalendarUnitsAndGoBack)
     struct Case
     {
         DateTime From;
-        Unit By;
-        int Step;
+        Unit By{};
+        int Step = 0;
         DateTime To;
     };
     for (const Case& c : {

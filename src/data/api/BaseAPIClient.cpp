@@ -19,7 +19,7 @@ namespace
 struct PendingRequest
 {
     platform::Web& Web;
-    platform::WebRequestId Id;
+    platform::WebRequestId Id{};
     bool Answered = false;
 
     ~PendingRequest()

@@ -44,7 +44,7 @@ private:
     static Observable<Unit> Periodic(double seconds, bool unscaled, bool repeat)
     {
         return Observable<Unit>(
-            [seconds, unscaled, repeat](Observer<Unit> observer)
+            [seconds, unscaled, repeat](const Observer<Unit>& observer)
             {
                 auto now = [unscaled] { return unscaled ? Time::UnscaledNow() : Time::Now(); };
                 auto due = std::make_shared<double>(now() + seconds);

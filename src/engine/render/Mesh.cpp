@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -60,6 +61,35 @@ Mesh::Mesh(const Mesh& other)
     , _boundsMin(other._boundsMin)
     , _boundsMax(other._boundsMax)
 {
+}
+
+Mesh::Mesh(Mesh&& other) noexcept
+    : Positions(std::move(other.Positions))
+    , Normals(std::move(other.Normals))
+    , Uvs(std::move(other.Uvs))
+    , Colors(std::move(other.Colors))
+    , Indices(std::move(other.Indices))
+    , _boundsMin(other._boundsMin)
+    , _boundsMax(other._boundsMax)
+{
+    other._uploaded = false;
+}
+
+Mesh& Mesh::operator=(Mesh&& other) noexcept
+{
+    if (this != &other)
+    {
+        Positions = std::move(other.Positions);
+        Normals = std::move(other.Normals);
+        Uvs = std::move(other.Uvs);
+        Colors = std::move(other.Colors);
+        Indices = std::move(other.Indices);
+        _boundsMin = other._boundsMin;
+        _boundsMax = other._boundsMax;
+        _uploaded = false;
+        other._uploaded = false;
+    }
+    return *this;
 }
 
 Mesh& Mesh::operator=(const Mesh& other)
@@ -125,7 +155,7 @@ void Mesh::Append(const Mesh& other, const glm::mat4& transform, glm::vec4 color
 
     for (size_t i = 0; i < count; ++i)
     {
-        Positions.push_back(glm::vec3(transform * glm::vec4(other.Positions[i], 1)));
+        Positions.emplace_back(transform * glm::vec4(other.Positions[i], 1));
     }
     if (!Normals.empty() || !other.Normals.empty())
     {

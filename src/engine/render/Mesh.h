@@ -19,8 +19,11 @@ class Mesh
 {
 public:
     Mesh() = default;
+    // Copies and moves take the arrays and bounds; the GPU copy stays with the source and is made again here.
     Mesh(const Mesh& other);
+    Mesh(Mesh&& other) noexcept;
     Mesh& operator=(const Mesh& other);
+    Mesh& operator=(Mesh&& other) noexcept;
     ~Mesh();
 
     std::vector<glm::vec3> Positions;

@@ -20,8 +20,8 @@ namespace engine
 class RenderSystem
 {
 public:
-    // Needs a current OpenGL ES 3 context; `target` is the frame buffer of the final picture.
-    static bool Initialise(int width, int height, unsigned target, std::string& error);
+    // Needs a current OpenGL ES 3 context; `frameBuffer` is the frame buffer of the final picture.
+    static bool Initialise(int width, int height, unsigned frameBuffer, std::string& error);
     // Counts the contexts drawn in so far; GPU copies made under an earlier one are made again.
     static unsigned ContextGeneration();
     // The 3D pass: every camera of the loaded scenes, in depth order.

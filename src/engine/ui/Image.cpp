@@ -76,6 +76,7 @@ void AddPolygonFan(UiPainter& painter, const Drawn& source, const Mapping& map, 
     const glm::u8vec4 c = painter.Color(color);
     std::vector<UiVertex> vertices;
     std::vector<uint32_t> indices;
+    vertices.reserve(points.size());
     for (glm::vec2 point : points)
     {
         vertices.push_back({point, source.Plain ? source.UvTopLeft : map.Uv(point), c});
@@ -112,7 +113,7 @@ void PaintFilled(UiPainter& painter, const Image& image, const Drawn& source, co
             along = std::fmod(std::fmod(along, 2 * kPi) + 2 * kPi, 2 * kPi);
             if (along < std::abs(sweep))
             {
-                passed.push_back({along, corner});
+                passed.emplace_back(along, corner);
             }
         }
         std::sort(passed.begin(), passed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

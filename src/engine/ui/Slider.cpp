@@ -45,7 +45,7 @@ Observable<float> Slider::ValueAndChanges() const
     Life life = LifeOf();
     const Slider* self = this;
     return Observable<float>(
-        [changes, life, self](Observer<float> observer)
+        [changes, life, self](const Observer<float>& observer)
         {
             if (life->Alive)
             {

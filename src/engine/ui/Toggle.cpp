@@ -34,7 +34,7 @@ Observable<bool> Toggle::ValueAndChanges() const
     Life life = LifeOf();
     const Toggle* self = this;
     return Observable<bool>(
-        [changes, life, self](Observer<bool> observer)
+        [changes, life, self](const Observer<bool>& observer)
         {
             if (life->Alive)
             {
@@ -53,7 +53,7 @@ void Toggle::JoinSet(ToggleSet* set)
     _set = set;
     if (set)
     {
-        set->_toggles.push_back(this);
+        set->_toggles.emplace_back(this);
         if (_on)
         {
             set->TurnedOn(*this);

@@ -6,7 +6,7 @@
 
 #include "platform/sdk/Journal.h"
 
-typedef struct _SDL_GameController SDL_GameController;
+using SDL_GameController = struct _SDL_GameController;
 
 namespace platform::sdk
 {

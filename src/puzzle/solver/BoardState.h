@@ -76,8 +76,8 @@ private:
 
 struct Move
 {
-    int From;
-    int To;
+    int From = 0;
+    int To = 0;
     BoardState NextState;
 };
 

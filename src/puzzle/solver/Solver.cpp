@@ -55,10 +55,10 @@ private:
 struct Column
 {
     BoardLayout::Column Rule;
-    uint64_t Term;
+    uint64_t Term = 0;
     // The first container with the same pieces, this one when there is none; found only when the order of
     // the containers does not count.
-    int FirstTwin;
+    int FirstTwin = 0;
 };
 } // namespace
 
@@ -212,9 +212,9 @@ SolveOutcome Solver::Solve(SolveMethod method, int maxLoopCount)
             {
                 continue;
             }
-            const int* empty = &receivers[0];
+            const int* empty = receivers.data();
             const int* emptyEnd = empty + receiverCounts[0];
-            const int* same = &receivers[source.Rule.Top * count];
+            const int* same = &receivers[static_cast<std::size_t>(source.Rule.Top) * count];
             const int* sameEnd = same + receiverCounts[source.Rule.Top];
             while (empty != emptyEnd || same != sameEnd)
             {

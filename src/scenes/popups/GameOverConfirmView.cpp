@@ -13,7 +13,7 @@ void GameOverConfirmView::Init(std::function<void()> onClickCb)
     {
         _click.Dispose();
         _click = button->OnClick().Subscribe(*this,
-                                             [onClickCb]
+                                             [onClickCb = std::move(onClickCb)]
                                              {
                                                  if (onClickCb)
                                                  {

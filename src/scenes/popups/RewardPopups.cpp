@@ -89,7 +89,7 @@ engine::Task<> ClaimPreviewPopup::ShowAnimation(std::function<void()> callBack)
 
 // --- SpecialSkinPopup ---
 
-void SpecialSkinPopup::Init(const data::game::SkinDTO&, std::function<void(const data::game::SkinDTO&)>)
+void SpecialSkinPopup::Init(const data::game::SkinDTO&, const std::function<void(const data::game::SkinDTO&)>&)
 {
     ShowPreview();
 }

@@ -93,7 +93,7 @@ public:
     engine::Ref<engine::Button> _getCoinBtn;
 
     using BasePopup::Init;
-    void Init(const data::game::SkinDTO& skin, std::function<void(const data::game::SkinDTO&)> onClick);
+    void Init(const data::game::SkinDTO& skin, const std::function<void(const data::game::SkinDTO&)>& onClick);
 };
 
 // One box of the pick: it idles after a random delay and opens once, adding its coins.

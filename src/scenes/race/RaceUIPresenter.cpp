@@ -92,7 +92,8 @@ bool RaceUIPresenter::IsRankingVisible() const
 engine::Observable<engine::Unit> RaceUIPresenter::OnClickRaceButtonAsObservable()
 {
     // No race button yet: a stream that never emits.
-    return engine::Observable<engine::Unit>([](engine::Observer<engine::Unit>) { return engine::Subscription(); });
+    return engine::Observable<engine::Unit>([](const engine::Observer<engine::Unit>&)
+                                            { return engine::Subscription(); });
 }
 
 engine::Observable<engine::Unit> RaceUIPresenter::OnClickRaceRankingAsObservable()
@@ -101,7 +102,8 @@ engine::Observable<engine::Unit> RaceUIPresenter::OnClickRaceRankingAsObservable
     {
         return ranking->OnClickAsObservable();
     }
-    return engine::Observable<engine::Unit>([](engine::Observer<engine::Unit>) { return engine::Subscription(); });
+    return engine::Observable<engine::Unit>([](const engine::Observer<engine::Unit>&)
+                                            { return engine::Subscription(); });
 }
 
 void RaceUIPresenter::UpdateRanking(const data::game::RaceDTO& raceDTO, int playerPoints,
@@ -142,7 +144,7 @@ void RaceUIPresenter::ShowRaceStartPopup(const data::game::RaceDTO& raceDTO, boo
     engine::Ref<RaceStartPopup> target(*popup);
     // The join is taken once, even when a video ends late or twice.
     auto joined = std::make_shared<bool>(false);
-    auto join = [target, joined, onStart]
+    auto join = [target, joined, onStart = std::move(onStart)]
     {
         RaceStartPopup* shown = target.Get();
         if (*joined || !shown || shown->IsHiding())
@@ -167,7 +169,7 @@ void RaceUIPresenter::ShowRaceStartPopup(const data::game::RaceDTO& raceDTO, boo
             join();
         }
     };
-    popup->OnClickCancel = [target, onCancel]
+    popup->OnClickCancel = [target, onCancel = std::move(onCancel)]
     {
         if (RaceStartPopup* shown = target.Get())
         {
@@ -236,7 +238,7 @@ void RaceUIPresenter::ShowRaceRankingPopup(const data::game::RaceDTO& raceDTO, f
     tick();
     engine::Subscription countdown =
         engine::Streams::Interval(1).Subscribe(*popup, [tick](const engine::Unit&) { tick(); });
-    popup->OnClickClose = [target, countdown, onClose]
+    popup->OnClickClose = [target, countdown, onClose = std::move(onClose)]
     {
         if (RaceRankingPopup* shown = target.Get())
         {
@@ -266,7 +268,7 @@ void RaceUIPresenter::ShowRaceResultPopup(int rank, std::function<void()> onClos
     popup->SetMessageText(
         Word(rank >= 1 && rank <= 4 ? messages[rank - 1] : framework::Const::RaceResultPopupRank5Text));
     engine::Ref<RaceResultPopup> target(*popup);
-    popup->OnClickClose = [target, onClose]
+    popup->OnClickClose = [target, onClose = std::move(onClose)]
     {
         if (RaceResultPopup* shown = target.Get())
         {

@@ -328,7 +328,8 @@ engine::Observable<engine::Unit> SkinView::OnClickClaimDiamondButtonAsObservable
     {
         return claim->OnClick();
     }
-    return engine::Observable<engine::Unit>([](engine::Observer<engine::Unit>) { return engine::Subscription(); });
+    return engine::Observable<engine::Unit>([](const engine::Observer<engine::Unit>&)
+                                            { return engine::Subscription(); });
 }
 
 SkinCell* SkinView::FindCellOfSkin(int skinId) const

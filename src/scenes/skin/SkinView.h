@@ -37,9 +37,9 @@ struct SkinCellData
 struct SkinListData
 {
     std::vector<SkinCellData> Skins;
-    framework::Color BackgroundColor;
+    framework::Color BackgroundColor{};
     float BackgroundAlpha = 1;
-    framework::Color OutlineColorSelected;
+    framework::Color OutlineColorSelected{};
     int CurrentSkinId = 0;
     std::function<void(const data::game::SkinDTO&)> OnClick;
 };

@@ -155,7 +155,7 @@ void DebugChangeValueItem::Init(const std::string& title, BoolAction callback)
     if (engine::Button* minus = _minus.Get())
     {
         minus->OnClick().Subscribe(*this,
-                                   [callback]
+                                   [callback = std::move(callback)]
                                    {
                                        if (callback)
                                        {
@@ -178,7 +178,7 @@ void DebugSliderItem::Init(const std::string& title, bool withOkButton, int64_t 
     {
         ok->Object().SetActive(withOkButton);
         ok->OnClick().Subscribe(*this,
-                                [this, onClickOk, afterOk = std::move(afterOk)]
+                                [this, onClickOk = std::move(onClickOk), afterOk = std::move(afterOk)]
                                 {
                                     if (engine::TextField* input = _input.Get())
                                     {
@@ -218,7 +218,7 @@ void DebugSliderItem::Init(const std::string& title, bool withOkButton, int64_t 
     if (field)
     {
         field->OnValueChanged().Subscribe(*this,
-                                          [onChange](const std::string& text)
+                                          [onChange = std::move(onChange)](const std::string& text)
                                           {
                                               if (const std::optional<int64_t> value = ParseLong(text);
                                                   value && onChange)

@@ -220,7 +220,7 @@ TEST(UiDraw, FilledAndSlicedPicturesCoverWhatTheySay)
     EXPECT_NEAR(area(), 0.5f * 200 * 100 + 0.5f * 50 * 50 * std::tan(0.2f * 3.14159265f), 1);
 
     // Corners of a sliced picture keep their size however large the picture is drawn.
-    std::vector<uint8_t> pixels(32 * 32 * 4, 255);
+    std::vector<uint8_t> pixels(std::size_t{32} * 32 * 4, 255);
     Image& frame = ui_test::MakeBox(canvas.Object(), "Frame", {320, 800}, {300, 120});
     frame.Source = Sprite::Whole(Texture::FromPixels(32, 32, pixels.data(), false));
     frame.Source.Border = {8, 8, 8, 8};

@@ -77,7 +77,7 @@ TEST(DesktopAds, ACallbackMayReplaceTheCallbacksWhileItRuns)
     {
         ads.SetCallbacks(AdFormat::Interstitial, Recording(calls));
         ads.Load(AdFormat::Interstitial, unit);
-        calls.push_back("closed once");
+        calls.emplace_back("closed once");
     };
     ads.SetCallbacks(AdFormat::Interstitial, first);
     ads.Load(AdFormat::Interstitial, "inter");
@@ -94,10 +94,10 @@ TEST(DesktopReview, BothStepsCompleteInPoll)
     TempFolder folder;
     DesktopReview review(std::make_shared<Journal>(folder.Path()));
     std::vector<std::string> steps;
-    review.RequestFlow([&](bool ready) { steps.push_back(ready ? "ready" : "error"); });
+    review.RequestFlow([&](bool ready) { steps.emplace_back(ready ? "ready" : "error"); });
     EXPECT_TRUE(steps.empty());
     review.Poll();
-    review.LaunchFlow([&] { steps.push_back("done"); });
+    review.LaunchFlow([&] { steps.emplace_back("done"); });
     review.Poll();
     EXPECT_EQ(steps, (std::vector<std::string>{"ready", "done"}));
 }

@@ -255,6 +255,7 @@ protected:
         service_tests::ServiceEnvironment::SetRows(db.Game.FingerTutorial,
                                                    std::vector<data::game::FingerTutorialDTO>{{{}, 1, 1, 5}});
         std::vector<data::game::FingerTutorialStepDTO> steps;
+        steps.reserve(numbers.size());
         for (int number : numbers)
         {
             steps.push_back({{}, static_cast<int>(steps.size()) + 1, 5, number});
