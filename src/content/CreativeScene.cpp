@@ -110,15 +110,7 @@ void BuildCreativeScene(engine::Scene&)
     tessary.SetRootView(&rootView);
     tessary.SetStageResultSource([] { return tools::creative::CRSceneModel::ResultType(); });
 
-    engine::SceneObject& confettiObject = cameraObject.CreateChild("Confetti");
-    auto& confetti = confettiObject.AddComponent<scenes::ConfettiView>();
-    engine::ParticleEmitter& shower = MakeConfettiEmitter(confettiObject, "Shower", true);
-    shower.GetTransform().SetLocalPosition({0, 4.6f, 10});
-    confetti._shower = shower;
-    for (int i = 0; i < 3; ++i)
-    {
-        confetti._blasts.emplace_back(MakeConfettiEmitter(confettiObject, "Blast " + std::to_string(i), false));
-    }
+    scenes::ConfettiView& confetti = MakeConfetti(cameraObject);
 
     const ClearPanel clearPanel = MakeClearPanel();
     engine::SceneObject& viewObject = world.CreateObject("CRSceneView");

@@ -18,6 +18,11 @@ class UiRect;
 class World;
 } // namespace engine
 
+namespace scenes
+{
+class ConfettiView;
+} // namespace scenes
+
 namespace puzzle
 {
 class InGameInputManager;
@@ -64,7 +69,7 @@ engine::UiRect& MakeStageCanvas();
 Header MakeHeader(engine::SceneObject& safeArea);
 // The band at the bottom of the safe area: reset, undo and extra container, and the hidden skip.
 ItemBar MakeItemBar(engine::SceneObject& safeArea);
-// A confetti emitter in the piece colours: a falling shower, or one burst.
-engine::ParticleEmitter& MakeConfettiEmitter(engine::SceneObject& parent, const std::string& name, bool shower);
+// The clear's confetti in front of the camera: a falling shower and three bursts in the piece colours.
+scenes::ConfettiView& MakeConfetti(engine::SceneObject& camera);
 
 } // namespace content

@@ -86,6 +86,9 @@ void DrawConfetti(engine::ParticleEmitter& emitter)
 
 } // namespace
 
+namespace
+{
+// A confetti emitter in the piece colours: a falling shower, or one burst.
 engine::ParticleEmitter& MakeConfettiEmitter(engine::SceneObject& parent, const std::string& name, bool shower)
 {
     engine::SceneObject& object = parent.CreateChild(name);
@@ -124,6 +127,21 @@ engine::ParticleEmitter& MakeConfettiEmitter(engine::SceneObject& parent, const 
     }
     DrawConfetti(emitter);
     return emitter;
+}
+} // namespace
+
+scenes::ConfettiView& MakeConfetti(engine::SceneObject& camera)
+{
+    engine::SceneObject& object = camera.CreateChild("Confetti");
+    auto& confetti = object.AddComponent<scenes::ConfettiView>();
+    engine::ParticleEmitter& shower = MakeConfettiEmitter(object, "Shower", true);
+    shower.GetTransform().SetLocalPosition({0, 4.6f, 10});
+    confetti._shower = shower;
+    for (int i = 0; i < 3; ++i)
+    {
+        confetti._blasts.emplace_back(MakeConfettiEmitter(object, "Blast " + std::to_string(i), false));
+    }
+    return confetti;
 }
 
 Header MakeHeader(engine::SceneObject& safeArea)
@@ -355,15 +373,7 @@ void BuildInGameScene(engine::Scene&)
     tessary.SetStageResultSource([] { return scenes::InGameModel::ResultType(); });
 
     // The confetti rides in front of the main camera.
-    engine::SceneObject& confettiObject = cameraObject.CreateChild("Confetti");
-    auto& confetti = confettiObject.AddComponent<scenes::ConfettiView>();
-    engine::ParticleEmitter& shower = MakeConfettiEmitter(confettiObject, "Shower", true);
-    shower.GetTransform().SetLocalPosition({0, 4.6f, 10});
-    confetti._shower = shower;
-    for (int i = 0; i < 3; ++i)
-    {
-        confetti._blasts.emplace_back(MakeConfettiEmitter(confettiObject, "Blast " + std::to_string(i), false));
-    }
+    scenes::ConfettiView& confetti = MakeConfetti(cameraObject);
 
     engine::SceneObject& viewObject = world.CreateObject("InGameView");
     auto& view = viewObject.AddComponent<scenes::InGameView>();

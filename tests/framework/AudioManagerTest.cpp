@@ -32,39 +32,6 @@ using testing_support::Step;
 namespace
 {
 
-void Put(std::string& bytes, std::uint32_t value, int size)
-{
-    for (int i = 0; i < size; ++i)
-    {
-        bytes += static_cast<char>((value >> (8 * i)) & 0xff);
-    }
-}
-
-// A quiet 16-bit mono square wave; long enough to be still sounding when a test counts the channels.
-std::string Wav(float seconds)
-{
-    const std::uint32_t rate = 8000;
-    const auto samples = static_cast<std::uint32_t>(static_cast<float>(rate) * seconds);
-    std::string data;
-    for (std::uint32_t i = 0; i < samples; ++i)
-    {
-        Put(data, (i / 20) % 2 ? 0x0200 : 0xfe00, 2);
-    }
-    std::string wav = "RIFF";
-    Put(wav, 36 + static_cast<std::uint32_t>(data.size()), 4);
-    wav += "WAVEfmt ";
-    Put(wav, 16, 4);
-    Put(wav, 1, 2);
-    Put(wav, 1, 2);
-    Put(wav, rate, 4);
-    Put(wav, rate * 2, 4);
-    Put(wav, 2, 2);
-    Put(wav, 16, 2);
-    wav += "data";
-    Put(wav, static_cast<std::uint32_t>(data.size()), 4);
-    return wav + data;
-}
-
 std::shared_ptr<const std::vector<data::game::ParameterDTO>> Parameters(float containerClearSe)
 {
     auto rows = std::make_shared<std::vector<data::game::ParameterDTO>>();
@@ -89,11 +56,11 @@ protected:
         std::filesystem::create_directories(sounds / "BGM");
         for (const char* name : {"common_button", "pick", "put", "clear"})
         {
-            platform_tests::Spill(sounds / "SE" / (std::string(name) + ".wav"), Wav(5));
+            platform_tests::Spill(sounds / "SE" / (std::string(name) + ".wav"), platform_tests::Wav(5));
         }
         for (const char* name : {"home", "race"})
         {
-            platform_tests::Spill(sounds / "BGM" / (std::string(name) + ".wav"), Wav(5));
+            platform_tests::Spill(sounds / "BGM" / (std::string(name) + ".wav"), platform_tests::Wav(5));
         }
         engine::Resources::SetAssetRoot(_assets.Path());
 

@@ -12,51 +12,14 @@ using platform::Audio;
 using platform_tests::EnvironmentScope;
 using platform_tests::Spill;
 using platform_tests::TempFolder;
-
-namespace
-{
-
-void Put(std::string& bytes, std::uint32_t value, int size)
-{
-    for (int i = 0; i < size; ++i)
-    {
-        bytes += static_cast<char>((value >> (8 * i)) & 0xff);
-    }
-}
-
-// A tenth of a second of a quiet 16-bit mono tone, as a WAV file.
-std::string Wav()
-{
-    const std::uint32_t rate = 22050;
-    const std::uint32_t samples = rate / 10;
-    std::string data;
-    for (std::uint32_t i = 0; i < samples; ++i)
-    {
-        Put(data, (i / 25) % 2 ? 0x0400 : 0xfc00, 2);
-    }
-    std::string wav = "RIFF";
-    Put(wav, 36 + static_cast<std::uint32_t>(data.size()), 4);
-    wav += "WAVEfmt ";
-    Put(wav, 16, 4);
-    Put(wav, 1, 2);
-    Put(wav, 1, 2);
-    Put(wav, rate, 4);
-    Put(wav, rate * 2, 4);
-    Put(wav, 2, 2);
-    Put(wav, 16, 2);
-    wav += "data";
-    Put(wav, static_cast<std::uint32_t>(data.size()), 4);
-    return wav + data;
-}
-
-} // namespace
+using platform_tests::Wav;
 
 TEST(Audio, ClipsPlayOnChannelsUntilMuted)
 {
     // The dummy driver mixes without a sound card.
     EnvironmentScope driver("SDL_AUDIODRIVER", "dummy");
     TempFolder folder;
-    Spill(folder / "pick.wav", Wav());
+    Spill(folder / "pick.wav", Wav(0.1f, 22050));
     Spill(folder / "noise.wav", "RIFF nonsense");
     std::vector<std::string> errors;
     Audio audio([&](std::string_view line) { errors.emplace_back(line); });
@@ -96,7 +59,7 @@ TEST(Audio, WithoutADevicePlaysSilentlyAfterOneLine)
 {
     EnvironmentScope driver("SDL_AUDIODRIVER", "no-such-driver");
     TempFolder folder;
-    Spill(folder / "pick.wav", Wav());
+    Spill(folder / "pick.wav", Wav(0.1f, 22050));
     std::vector<std::string> errors;
     Audio audio([&](std::string_view line) { errors.emplace_back(line); });
     EXPECT_TRUE(audio.Silent());

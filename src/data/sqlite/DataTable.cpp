@@ -44,25 +44,13 @@ int64_t SaturatedFromDouble(double number)
 
 bool ParseDouble(std::string_view text, double& number)
 {
-    text = Trimmed(text);
-    if (!text.empty() && text.front() == '+')
-    {
-        text.remove_prefix(1);
-    }
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+    return ParseNumber(text, number);
 }
 
 int64_t ParseInt64(std::string_view text)
 {
-    text = Trimmed(text);
-    if (!text.empty() && text.front() == '+')
-    {
-        text.remove_prefix(1);
-    }
     int64_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (!text.empty() && error == std::errc() && end == text.data() + text.size())
+    if (ParseNumber(text, number))
     {
         return number;
     }
@@ -77,6 +65,21 @@ const DataValue& Null()
 }
 
 } // namespace
+
+template <class T>
+bool ParseNumber(std::string_view text, T& number)
+{
+    text = Trimmed(text);
+    if (!text.empty() && text.front() == '+')
+    {
+        text.remove_prefix(1);
+    }
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+template bool ParseNumber(std::string_view, int&);
+template bool ParseNumber(std::string_view, int64_t&);
+template bool ParseNumber(std::string_view, double&);
 
 int64_t ToInt64(const DataValue& value)
 {

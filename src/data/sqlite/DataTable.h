@@ -25,6 +25,14 @@ float ToFloat(const DataValue& value);
 // Integers in decimal, numbers in the general format with up to 15 significant digits, null as "".
 std::string ToText(const DataValue& value);
 
+// A whole text as a number of type T (int, int64_t or double), in the invariant form: blanks around it and
+// a leading "+" allowed, nothing else. False, with `number` unspecified, for any other text.
+template <class T>
+bool ParseNumber(std::string_view text, T& number);
+extern template bool ParseNumber(std::string_view, int&);
+extern template bool ParseNumber(std::string_view, int64_t&);
+extern template bool ParseNumber(std::string_view, double&);
+
 class DataRow
 {
 public:

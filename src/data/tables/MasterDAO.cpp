@@ -1,23 +1,14 @@
 #include "data/tables/MasterDAO.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "data/sqlite/DataTable.h"
 
 namespace data
 {
 namespace
 {
-
-std::string_view Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-    {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 bool FitsInt32(double number)
 {
@@ -66,14 +57,8 @@ bool ToInteger(const nlohmann::json& cell, DataValue& out, std::string& error)
     }
     case nlohmann::json::value_t::string:
     {
-        std::string_view text = Trimmed(cell.get_ref<const std::string&>());
-        if (!text.empty() && text.front() == '+')
-        {
-            text.remove_prefix(1);
-        }
         int number = 0;
-        const auto [end, result] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (text.empty() || result != std::errc() || end != text.data() + text.size())
+        if (!ParseNumber(cell.get_ref<const std::string&>(), number))
         {
             error = Shown(cell) + " is not a whole number";
             return false;
@@ -107,13 +92,7 @@ bool ToReal(const nlohmann::json& cell, DataValue& out, std::string& error)
         break;
     case nlohmann::json::value_t::string:
     {
-        std::string_view text = Trimmed(cell.get_ref<const std::string&>());
-        if (!text.empty() && text.front() == '+')
-        {
-            text.remove_prefix(1);
-        }
-        const auto [end, result] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (text.empty() || result != std::errc() || end != text.data() + text.size())
+        if (!ParseNumber(cell.get_ref<const std::string&>(), number))
         {
             error = Shown(cell) + " is not a number";
             return false;
