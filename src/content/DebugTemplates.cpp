@@ -282,13 +282,13 @@ engine::SceneObject& BuildMenu(engine::SceneObject* /*parent*/)
     menu.Root = root.Object();
     menu._btn = button;
     // The pages in their order in the main list.
-    menu.Menus.push_back(object.AddComponent<DebugMenu::Ad>());
-    menu.Menus.push_back(object.AddComponent<DebugMenu::Crashlytics>());
-    menu.Menus.push_back(object.AddComponent<DebugMenu::InGame>());
-    menu.Menus.push_back(object.AddComponent<DebugMenu::MasterData>());
-    menu.Menus.push_back(object.AddComponent<DebugMenu::Player>());
+    menu.Menus.emplace_back(object.AddComponent<DebugMenu::Ad>());
+    menu.Menus.emplace_back(object.AddComponent<DebugMenu::Crashlytics>());
+    menu.Menus.emplace_back(object.AddComponent<DebugMenu::InGame>());
+    menu.Menus.emplace_back(object.AddComponent<DebugMenu::MasterData>());
+    menu.Menus.emplace_back(object.AddComponent<DebugMenu::Player>());
     auto& time = object.AddComponent<DebugMenu::Time>();
-    menu.Menus.push_back(time);
+    menu.Menus.emplace_back(time);
     auto& manual = object.AddComponent<DebugMenu::ManualTimeMenu>();
     manual.Root = root.Object();
     time._manualTimeMenu = manual;

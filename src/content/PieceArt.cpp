@@ -72,12 +72,12 @@ std::vector<glm::vec2> Outline(Emblem emblem)
         for (int i = 0; i <= 12; ++i)
         {
             const float t = float(i) / 12.0f;
-            points.push_back({0.28f * std::sin(kPi * t), -0.5f + t});
+            points.emplace_back(0.28f * std::sin(kPi * t), -0.5f + t);
         }
         for (int i = 11; i > 0; --i)
         {
             const float t = float(i) / 12.0f;
-            points.push_back({-0.28f * std::sin(kPi * t) * (0.8f + 0.2f * t), -0.5f + t});
+            points.emplace_back(-0.28f * std::sin(kPi * t) * (0.8f + 0.2f * t), -0.5f + t);
         }
         return points;
     }
@@ -89,7 +89,7 @@ std::vector<glm::vec2> Outline(Emblem emblem)
         // The round bottom from upper left around to upper right, then the point on top.
         std::vector<glm::vec2> points = Circle(0.33f, 14, {0, -0.12f}, kPi / 2 + 0.6f, 2 * kPi - 1.2f);
         points.push_back(glm::vec2(0, -0.12f) + 0.33f * glm::vec2(std::cos(kPi / 2 - 0.6f), std::sin(kPi / 2 - 0.6f)));
-        points.push_back({0, 0.55f});
+        points.emplace_back(0, 0.55f);
         return points;
     }
     case Emblem::Square:

@@ -1,6 +1,7 @@
 #include "framework/DateTime.h"
 
 #include <chrono>
+#include <cstddef>
 #include <ctime>
 #include <regex>
 #include <stdexcept>
@@ -40,7 +41,8 @@ constexpr int64_t kTicksAtUnixEpoch = 621355968000000000LL;
 
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second)
 {
-    return FromUnixSeconds(DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second);
+    return FromUnixSeconds(DaysFromCivil(year, month, day) * 86400 + int64_t{hour} * 3600 + int64_t{minute} * 60 +
+                           second);
 }
 
 DateTime DateTime::FromUnixSeconds(int64_t seconds, int32_t nanoseconds)
@@ -79,21 +81,21 @@ void DateTime::Civil(int& year, int& month, int& day) const
 
 int DateTime::Year() const
 {
-    int y, m, d;
+    int y = 0, m = 0, d = 0;
     Civil(y, m, d);
     return y;
 }
 
 int DateTime::Month() const
 {
-    int y, m, d;
+    int y = 0, m = 0, d = 0;
     Civil(y, m, d);
     return m;
 }
 
 int DateTime::Day() const
 {
-    int y, m, d;
+    int y = 0, m = 0, d = 0;
     Civil(y, m, d);
     return d;
 }

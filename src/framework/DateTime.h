@@ -44,7 +44,8 @@ public:
     static DateTime ParseMasterText(std::string_view text);
 
     bool operator==(const DateTime&) const = default;
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const =
+        default; // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads a defaulted <=>
 
 private:
     static int64_t FloorMod(int64_t a, int64_t b) { return ((a % b) + b) % b; }

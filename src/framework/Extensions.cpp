@@ -1,6 +1,7 @@
 #include "framework/Extensions.h"
 
 #include <map>
+#include <utility>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
@@ -17,7 +18,7 @@ void Replace(engine::Component& control, engine::Subscription subscription)
     static std::map<const engine::Component*, engine::Subscription> listeners;
     auto& slot = listeners[&control];
     slot.Dispose();
-    slot = subscription;
+    slot = std::move(subscription);
     const engine::Component* key = &control;
     control.Bind(
         [key]
@@ -32,17 +33,17 @@ void Replace(engine::Component& control, engine::Subscription subscription)
 }
 } // namespace
 
-void ButtonExtension::OnClickButton(engine::Button& button, std::function<void()> onClick)
+void ButtonExtension::OnClickButton(engine::Button& button, const std::function<void()>& onClick)
 {
     Replace(button, button.OnClick().Subscribe(button, [onClick] { onClick(); }));
 }
 
-void ToggleExtension::OnValueChanged(engine::Toggle& toggle, std::function<void(bool)> action)
+void ToggleExtension::OnValueChanged(engine::Toggle& toggle, const std::function<void(bool)>& action)
 {
     Replace(toggle, toggle.OnValueChanged().Subscribe(toggle, [action](bool on) { action(on); }));
 }
 
-void ToggleExtension::OnSelected(engine::Toggle& toggle, std::function<void()> action)
+void ToggleExtension::OnSelected(engine::Toggle& toggle, const std::function<void()>& action)
 {
     Replace(toggle, toggle.OnValueChanged().Subscribe(toggle,
                                                       [action](bool on)
@@ -54,12 +55,13 @@ void ToggleExtension::OnSelected(engine::Toggle& toggle, std::function<void()> a
                                                       }));
 }
 
-void InputFieldExtension::OnEndEdit(engine::TextField& field, std::function<void(const std::string&)> action)
+void InputFieldExtension::OnEndEdit(engine::TextField& field, const std::function<void(const std::string&)>& action)
 {
     Replace(field, field.OnEndEdit().Subscribe(field, [action](const std::string& text) { action(text); }));
 }
 
-void InputFieldExtension::OnValueChanged(engine::TextField& field, std::function<void(const std::string&)> action)
+void InputFieldExtension::OnValueChanged(engine::TextField& field,
+                                         const std::function<void(const std::string&)>& action)
 {
     Replace(field, field.OnValueChanged().Subscribe(field, [action](const std::string& text) { action(text); }));
 }

@@ -23,20 +23,20 @@ struct ButtonExtension
 {
     // Drops the listener an earlier call gave this button and listens with `onClick` instead, for as long
     // as the button lives.
-    static void OnClickButton(engine::Button& button, std::function<void()> onClick);
+    static void OnClickButton(engine::Button& button, const std::function<void()>& onClick);
 };
 
 struct ToggleExtension
 {
-    static void OnValueChanged(engine::Toggle& toggle, std::function<void(bool)> action);
+    static void OnValueChanged(engine::Toggle& toggle, const std::function<void(bool)>& action);
     // Only when the toggle turns on.
-    static void OnSelected(engine::Toggle& toggle, std::function<void()> action);
+    static void OnSelected(engine::Toggle& toggle, const std::function<void()>& action);
 };
 
 struct InputFieldExtension
 {
-    static void OnEndEdit(engine::TextField& field, std::function<void(const std::string&)> action);
-    static void OnValueChanged(engine::TextField& field, std::function<void(const std::string&)> action);
+    static void OnEndEdit(engine::TextField& field, const std::function<void(const std::string&)>& action);
+    static void OnValueChanged(engine::TextField& field, const std::function<void(const std::string&)>& action);
 };
 
 struct ImageExtension
@@ -52,7 +52,7 @@ struct TweenExtension
     static engine::Observable<engine::Unit> OnCompleteAsObservable(T tween)
     {
         return engine::Observable<engine::Unit>(
-            [tween](engine::Observer<engine::Unit> observer) mutable
+            [tween](const engine::Observer<engine::Unit>& observer) mutable
             {
                 tween.OnComplete(
                     [observer]

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
+
 #include "engine/scene/Time.h"
 #include "framework/Global.h"
 #include "framework/LKDebug.h"
@@ -37,12 +39,12 @@ int64_t LKTimeUtil::GetNextDate()
     {
         day = day.AddDays(1);
     }
-    return GetUnixTime(day.AddSeconds(4 * 3600));
+    return GetUnixTime(day.AddSeconds(int64_t{4} * 3600));
 }
 
 void LKTimeUtil::InitDiffTimeFromServer(double ServerTime)
 {
-    const DateTime server = GetDateTime(static_cast<int64_t>(ServerTime)).AddSeconds(9 * 3600);
+    const DateTime server = GetDateTime(static_cast<int64_t>(ServerTime)).AddSeconds(int64_t{9} * 3600);
     _diffTimeFromServer = GetUnixTime(server) - GetUnixTime(DeviceNow());
 }
 

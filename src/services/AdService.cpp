@@ -56,26 +56,26 @@ std::string AdService::GetSdkId(std::string_view key) const
     return {};
 }
 
-void AdService::ShowFullScreenAd(Callback callback)
+void AdService::ShowFullScreenAd(const Callback& callback)
 {
-    ShowFullScreenAd(std::move(callback), nullptr, nullptr);
+    ShowFullScreenAd(callback, nullptr, nullptr);
 }
 
-void AdService::ShowFullScreenAd(Callback onSuccess, Callback /*onFailed*/, Callback onWillShow)
+void AdService::ShowFullScreenAd(const Callback& onSuccess, const Callback& /*onFailed*/, const Callback& onWillShow)
 {
     framework::LKDebug::Log("TESSARY_CPI のため ShowFullScreenAd をスキップします");
     Run(onWillShow);
     Run(onSuccess);
 }
 
-void AdService::ShowRewardVideoAd(Callback onSuccess, Callback /*onFailed*/, Callback onWillShow)
+void AdService::ShowRewardVideoAd(const Callback& onSuccess, const Callback& /*onFailed*/, const Callback& onWillShow)
 {
     framework::LKDebug::Log("TESSARY_CPI のため ShowRewardVideoAd をスキップします");
     Run(onWillShow);
     Run(onSuccess);
 }
 
-void AdService::ShowBannerBottom(Callback /*failedCB*/) {}
+void AdService::ShowBannerBottom(const Callback& /*failedCB*/) {}
 
 void AdService::HideBannerBottom()
 {
@@ -87,7 +87,7 @@ void AdService::HideMAXBannerBannerBottom()
     MAXBannerAdInstance.Hide();
 }
 
-void AdService::ShowMAXBannerBottom(Callback /*failedCB*/)
+void AdService::ShowMAXBannerBottom(const Callback& /*failedCB*/)
 {
     if (!DebugService::IsDebugRemoveAdMode() && IsMaxInitialized)
     {

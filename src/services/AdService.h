@@ -53,15 +53,15 @@ public:
     // The platform identifier of the first sdk_ids row with that keyword (exact); "" when there is none.
     std::string GetSdkId(std::string_view key) const;
 
-    void ShowFullScreenAd(Callback callback);
-    void ShowFullScreenAd(Callback onSuccess, Callback onFailed, Callback onWillShow);
-    void ShowRewardVideoAd(Callback onSuccess, Callback onFailed, Callback onWillShow);
+    void ShowFullScreenAd(const Callback& callback);
+    void ShowFullScreenAd(const Callback& onSuccess, const Callback& onFailed, const Callback& onWillShow);
+    void ShowRewardVideoAd(const Callback& onSuccess, const Callback& onFailed, const Callback& onWillShow);
     // Does nothing in this build; `failedCB` is not called.
-    void ShowBannerBottom(Callback failedCB);
+    void ShowBannerBottom(const Callback& failedCB);
     void HideBannerBottom();
     void HideMAXBannerBannerBottom();
     // Shows the mediation's bottom banner unless the debug menu removes ads or the mediation is not ready.
-    void ShowMAXBannerBottom(Callback failedCB);
+    void ShowMAXBannerBottom(const Callback& failedCB);
     void ShowRectangleBanner();
     void ShowMaxRectangleBanner();
     void HideRectangleBanner();

@@ -89,7 +89,7 @@ TEST(CommandLine, ASecondCopyOnTheSameDataFolderIsTurnedAway)
 TEST(CommandLine, TheDriverAnswersEachCommandWithOneLineOfJson)
 {
     const auto data = TempFolder("driver");
-    const Outcome outcome = RunProgram("tessary-driver", "--data-dir " + data.string(), "state\\nbogus\\nquit\\n");
+    const Outcome outcome = RunProgram("tessary-driver", "--data-dir " + data.string(), R"(state\nbogus\nquit\n)");
     EXPECT_EQ(outcome.ExitCode, 0) << outcome.Output;
     EXPECT_NE(outcome.Output.find(R"("scenes":["Loading"])"), std::string::npos) << outcome.Output;
     EXPECT_NE(outcome.Output.find(R"({"error":"unknown command: bogus","ok":false})"), std::string::npos);

@@ -297,7 +297,7 @@ TEST(DataModel, APackagedKeyIsInstalledAndABadReadNeverReplacesIt)
     std::filesystem::create_directories(packaged.parent_path());
     std::string error;
     const std::string key = *platform::KeyFile::MakeDatabaseKey(error);
-    const std::string keyFile = "{\"DBKey\":\"" + key + "\"}";
+    const std::string keyFile = R"({"DBKey":")" + key + "\"}";
     Spill(packaged, keyFile);
     ASSERT_TRUE(environment.Run(DBModel::I().CopyDataFile()));
     EXPECT_EQ(Slurp(framework::SaveDataUtility::DataPath()), keyFile);

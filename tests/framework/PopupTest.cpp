@@ -90,7 +90,7 @@ TEST(Popups, OnHideComesAfterTheCallbackWhileThePopupIsStillCounted)
     popup->OnHide().Subscribe(*LKPopupManager::I(),
                               [&]
                               {
-                                  order.push_back("hidden");
+                                  order.emplace_back("hidden");
                                   if (countSeen < 0)
                                   {
                                       countSeen = LKPopupManager::I()->PopupCount();
@@ -99,7 +99,7 @@ TEST(Popups, OnHideComesAfterTheCallbackWhileThePopupIsStillCounted)
                               });
     driver.Frames(20);
     // Twice in one frame: both run, the object goes once.
-    popup->Hide([&] { order.push_back("callback"); });
+    popup->Hide([&] { order.emplace_back("callback"); });
     popup->Hide();
     driver.Frames(30);
     EXPECT_EQ(order, (std::vector<std::string>{"callback", "hidden", "hidden"}));

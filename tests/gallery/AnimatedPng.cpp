@@ -1,6 +1,7 @@
 #include "gallery/AnimatedPng.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -87,7 +88,7 @@ bool Compress(const platform::Image& frame, const Box& box, Bytes& out)
         for (int x = 0; x < box.Width; ++x)
         {
             const size_t at = (static_cast<size_t>(box.Y + y) * frame.Width + box.X + x) * 4;
-            std::copy_n(frame.Pixels.begin() + at, 3, row.begin() + x * 3);
+            std::copy_n(frame.Pixels.begin() + at, 3, row.begin() + static_cast<std::ptrdiff_t>(x) * 3);
         }
         raw.push_back(4);
         for (int i = 0; i < stride; ++i)

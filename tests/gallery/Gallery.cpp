@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 
 #include <unistd.h>
@@ -277,10 +278,10 @@ platform::Image ScaleDown(const platform::Image& picture, int scale)
                 {
                     for (int dx = 0; dx < scale; ++dx)
                     {
-                        sum +=
-                            picture
-                                .Pixels[((static_cast<size_t>(y) * scale + dy) * picture.Width + x * scale + dx) * 4 +
-                                        c];
+                        sum += picture.Pixels[((static_cast<size_t>(y) * scale + dy) * picture.Width +
+                                               static_cast<size_t>(x) * scale + dx) *
+                                                  4 +
+                                              c];
                     }
                 }
                 out.Pixels[(static_cast<size_t>(y) * out.Width + x) * 4 + c] =

@@ -5,6 +5,7 @@
 // The main screens come at three sizes: a phone (640x1136), a tall phone with a notch (1080x2400, insets
 // 120,60; file names end in "-notch") and a tablet (1536x2048, "-tablet"). The rest, and the strips of
 // frames, come on the phone.
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -342,7 +343,7 @@ void RaceTimeOut(Session& s)
     const int stage = services::ParameterService::I().GetIntParam("show_race_stage") + 3;
     services::RaceService::I().StartRace(1);
     services::RaceService::I().SetCurrentRacePoint(20);
-    services::DebugService::SetManualDateTime(true, 25 * 3600);
+    services::DebugService::SetManualDateTime(true, int64_t{25} * 3600);
     s.GoToStage(stage, false, true);
     s.WaitFor([] { return Find<scenes::RaceResultPopup>() != nullptr; }, "the race result");
     s.Frames(40);

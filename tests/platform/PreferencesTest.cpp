@@ -8,7 +8,6 @@
 #include "platform/Fixtures.h"
 
 using platform::Preferences;
-using platform_tests::Slurp;
 using platform_tests::Spill;
 using platform_tests::TempFolder;
 
@@ -47,7 +46,7 @@ TEST(Preferences, ADamagedFileReadsAsDefaultsWithOneErrorLine)
 {
     TempFolder folder;
     const auto path = folder / "preferences.json";
-    for (const std::string damaged : {"{\"MasterEnv\": \"stg\"", "[1, 2]", ""})
+    for (const std::string damaged : {R"({"MasterEnv": "stg")", "[1, 2]", ""})
     {
         Spill(path, damaged);
         std::vector<std::string> errors;

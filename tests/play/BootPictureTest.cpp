@@ -1,6 +1,7 @@
 // The game draws without a display: the first scene, screenshotted through the driver.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <set>
 
@@ -25,7 +26,7 @@ TEST(BootPicture, TheLoadingSceneDrawsPiecesAndTextHeadless)
     EXPECT_EQ(image.Height, 1136);
     // Sky, pieces of several colours, white text: far more than a cleared screen's few colours.
     std::set<uint32_t> colours;
-    for (size_t i = 0; i < image.Pixels.size(); i += 4 * 7)
+    for (size_t i = 0; i < image.Pixels.size(); i += size_t{4} * 7)
     {
         colours.insert((image.Pixels[i] >> 4) << 8 | (image.Pixels[i + 1] >> 4) << 4 | (image.Pixels[i + 2] >> 4));
     }

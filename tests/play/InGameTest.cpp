@@ -95,7 +95,7 @@ TEST_F(InGameScene, StageOneIsSolvedByTapsAndNextReachesStageTwo)
     _driver->Frames(30);
     Screenshot("stage2");
     EXPECT_EQ(_driver->State()["errors"], 0) << _environment.AllErrors();
-    EXPECT_EQ(_environment.Events("analytics").size() > 0, true);
+    EXPECT_EQ(!_environment.Events("analytics").empty(), true);
 }
 
 // The header arrives at stage 6; on a stage past it every control stays off the lanes, on the shortest and

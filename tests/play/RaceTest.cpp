@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 
@@ -264,7 +265,7 @@ TEST_F(RaceScene, ARaceWhoseTimeRanOutShowsItsRankAtTheNextStart)
     GoToStage(RaceStage() + 3);
     ASSERT_TRUE(RaceService::I().StartRace(1));
     RaceService::I().SetCurrentRacePoint(20);
-    AdvanceClock(25 * 3600);
+    AdvanceClock(int64_t{25} * 3600);
     ASSERT_TRUE(RaceService::I().IsRaceEnded());
     const int rank = RaceService::I().GetCurrentPlayerRank();
     ASSERT_GT(rank, 1);

@@ -62,15 +62,15 @@ protected:
             const engine::Label* full = icon->Object().GetComponentInChildren<engine::Label>();
             if (full && full->Object().ActiveSelf())
             {
-                shown.push_back("full");
+                shown.emplace_back("full");
             }
             else if (image && image->Object().ActiveSelf())
             {
-                shown.push_back(image->Source.Source == yes ? "tick" : "cross");
+                shown.emplace_back(image->Source.Source == yes ? "tick" : "cross");
             }
             else
             {
-                shown.push_back("");
+                shown.emplace_back("");
             }
         }
         return shown;

@@ -85,7 +85,7 @@ protected:
         const nlohmann::json state = _driver->State();
         for (const nlohmann::json& control : state["controls"])
         {
-            const std::string name = control["name"];
+            std::string name = control["name"];
             if (std::find(names.begin(), names.end(), name) != names.end())
             {
                 return name;
@@ -207,7 +207,7 @@ TEST_F(WholeGame, AFirstStartPlaysOnFromStageToStageAndPastTheLastPreparedStage)
     // Closed and opened again, in a process of its own: the game resumes on the same stage.
     _driver.reset();
     const std::vector<nlohmann::json> answers =
-        screen_steps::RunDriver(_folder / "data", "frames 240\\nstate\\nquit\\n");
+        screen_steps::RunDriver(_folder / "data", R"(frames 240\nstate\nquit\n)");
     ASSERT_EQ(answers.size(), 3u);
     const nlohmann::json& resumed = answers[1];
     EXPECT_EQ(resumed["scenes"], nlohmann::json::array({"InGame"}));

@@ -20,8 +20,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -64,7 +66,7 @@ public:
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        EXPECT_EQ(::bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
         ::listen(_socket, 16);
         socklen_t length = sizeof address;
         ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);

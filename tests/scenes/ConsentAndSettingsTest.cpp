@@ -164,7 +164,7 @@ TEST_F(ConsentZone, AFirstStartTapsThroughTheTermsThenConsentIsWithdrawnAndGiven
     // The next start waits on the data-sharing popup: no Yes and no close until sharing is on.
     const std::vector<nlohmann::json> answers = RunDriver(
         game.Folder,
-        "frames 300\\nstate\\ntap closeBtn\\ntap shareMyDataToggle\\nstate\\ntap yesBtn\\nframes 60\\nstate\\nquit\\n",
+        R"(frames 300\nstate\ntap closeBtn\ntap shareMyDataToggle\nstate\ntap yesBtn\nframes 60\nstate\nquit\n)",
         "TZ=Europe/Berlin ");
     ASSERT_EQ(answers.size(), 9u);
     const nlohmann::json& waiting = answers[1];
@@ -214,7 +214,7 @@ TEST(Settings, SoundAndVibrationSwitchedOffStayOffAfterARestart)
 
     // Both masks say OFF when the settings open after a restart.
     const std::vector<nlohmann::json> answers =
-        RunDriver(game.Folder, "frames 300\\ntap settingButton\\nstate\\nquit\\n");
+        RunDriver(game.Folder, R"(frames 300\ntap settingButton\nstate\nquit\n)");
     ASSERT_EQ(answers.size(), 4u);
     const nlohmann::json& state = answers[2];
     int off = 0;

@@ -19,6 +19,7 @@ namespace
 std::vector<int> Containers(const std::vector<FingerTutorialStepDTO>& steps)
 {
     std::vector<int> containers;
+    containers.reserve(steps.size());
     for (const FingerTutorialStepDTO& step : steps)
     {
         containers.push_back(step.ContainerNumber);

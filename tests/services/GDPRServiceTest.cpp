@@ -24,10 +24,10 @@ class GDPRServiceTest : public testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(_env.StartGame()) << _env.AllErrors(); }
 
-    void SetWords(std::vector<std::pair<std::string, std::string>> words)
+    void SetWords(const std::vector<std::pair<std::string, std::string>>& words)
     {
         auto rows = std::make_shared<std::vector<data::game::WordDTO>>();
-        for (auto& [keyword, text] : words)
+        for (const auto& [keyword, text] : words)
         {
             rows->push_back({.Id = static_cast<int>(rows->size()) + 1, .Keyword = keyword, .Text = text});
         }

@@ -301,7 +301,7 @@ void World::CallApplicationFocus(bool focused)
                            { Guarded("OnApplicationFocus", [&] { component.OnApplicationFocus(focused); }); });
 }
 
-void World::DestroyNow(std::vector<SceneObject*> roots)
+void World::DestroyNow(const std::vector<SceneObject*>& roots)
 {
     std::vector<SceneObject*> tree;
     for (SceneObject* root : roots)

@@ -186,7 +186,7 @@ private:
     void Activate(SceneObject& object);
     void Deactivate(SceneObject& object);
     void RunCreated(Component& component);
-    void DestroyNow(std::vector<SceneObject*> roots);
+    void DestroyNow(const std::vector<SceneObject*>& roots);
     void UnloadNow(Scene& scene);
     void BuildScene(const std::string& name, const SceneBuilder& builder);
 

@@ -21,8 +21,8 @@ void BasePopup::OnStarted()
     struct Answer
     {
         engine::Ref<engine::Button> Button;
-        bool BasePopup::*Once;
-        std::function<void()> BasePopup::*Event;
+        bool BasePopup::*Once{};
+        std::function<void()> BasePopup::*Event{};
     };
     const Answer answers[] = {{_yesBtn, &BasePopup::_isOk, &BasePopup::YesEvent},
                               {_noBtn, &BasePopup::_isNo, &BasePopup::NoEvent},

@@ -62,7 +62,7 @@ void LogBarPopup::Init()
     _sceneLoaded = engine::World::I().SceneLoaded().connect([this](engine::Scene&) { OnSceneLoaded(); });
 }
 
-void LogBarPopup::Show(const std::string& message, std::function<void()>)
+void LogBarPopup::Show(const std::string& message, const std::function<void()>&)
 {
     if (!_failBannerPool)
     {

@@ -50,7 +50,7 @@ public:
     // Only the first call does anything; Show needs it first.
     void Init() override;
     // Rents a banner, puts `message` on it at the start point and lets it rise. The callback is not used.
-    void Show(const std::string& message, std::function<void()> ShowCB);
+    void Show(const std::string& message, const std::function<void()>& ShowCB);
     // Calls back and destroys the sleeping banners; the layer stays, without an animation.
     void Hide(std::function<void()> HideCB = nullptr) override;
     void OnDestroyed() override;

@@ -11,7 +11,7 @@ DesktopReview::DesktopReview(std::shared_ptr<Journal> journal)
 void DesktopReview::RequestFlow(std::function<void(bool ready)> done)
 {
     _journal->Write("review", "request");
-    _events.push_back(
+    _events.emplace_back(
         [done = std::move(done)]
         {
             if (done)
@@ -24,7 +24,7 @@ void DesktopReview::RequestFlow(std::function<void(bool ready)> done)
 void DesktopReview::LaunchFlow(std::function<void()> done)
 {
     _journal->Write("review", "launch");
-    _events.push_back(
+    _events.emplace_back(
         [done = std::move(done)]
         {
             if (done)

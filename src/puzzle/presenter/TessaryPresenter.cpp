@@ -189,7 +189,7 @@ TessaryPresenter::SetupPieceContainers(const std::vector<engine::Ref<PieceContai
     return containers;
 }
 
-bool TessaryPresenter::Setup(std::shared_ptr<const PuzzleDTO> dto)
+bool TessaryPresenter::Setup(const std::shared_ptr<const PuzzleDTO>& dto)
 {
     if (_tessaryModel)
     {

@@ -52,7 +52,7 @@ public:
     // Once per stage, after the stage template, the camera and its fit are ready. A description the board
     // cannot be built from (see PuzzleDTO::Validate) logs an error, builds nothing and gives false, so that
     // the caller can pick another stage.
-    bool Setup(std::shared_ptr<const PuzzleDTO> dto);
+    bool Setup(const std::shared_ptr<const PuzzleDTO>& dto);
     // Null before Setup.
     TessaryModel* Model() const { return _tessaryModel.get(); }
     TessaryRootView* View() const { return _rootView.Get(); }
@@ -81,7 +81,7 @@ public:
     void UpdateSkin(int skinId);
     void OpenAllHiddenPieces();
 
-    void OnTouchPieceContainer(IPieceContainerModel* container);
+    void OnTouchPieceContainer(IPieceContainerModel* touched);
 
     // The rules.
     std::shared_ptr<PieceModel> PickPieceFromContainer(IPieceContainerModel* container);

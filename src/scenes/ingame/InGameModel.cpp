@@ -17,7 +17,7 @@ InGameModel::InGameModel(const data::game::StageOrderDTO& order, const data::gam
 
 InGameModel::InGameModel(std::optional<data::game::StageSpecialOrderDTO> order,
                          const data::game::StageSpecialDTO& stage)
-    : _specialOrder(std::move(order))
+    : _specialOrder(order)
     , _stageSpecialDTO(stage)
     , _isSpecialStage(true)
 {

@@ -13,7 +13,8 @@ engine::Observable<engine::Unit> InGameRaceRanking::OnClickAsObservable() const
     {
         return button->OnClick();
     }
-    return engine::Observable<engine::Unit>([](engine::Observer<engine::Unit>) { return engine::Subscription(); });
+    return engine::Observable<engine::Unit>([](const engine::Observer<engine::Unit>&)
+                                            { return engine::Subscription(); });
 }
 
 void InGameRaceRanking::SetParticipantProgresses(const std::vector<float>& progresses, int playerIndex)

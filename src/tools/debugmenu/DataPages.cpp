@@ -88,9 +88,9 @@ void MasterData::Show()
     }
     rows.emplace_back("stgマスタを読み込む", framework::GlobalMasterEnv::Stg);
     rows.emplace_back("prdマスタを読み込む", framework::GlobalMasterEnv::Prd);
-    for (const auto& [label, env] : rows)
+    for (const auto& row : rows)
     {
-        view->AddItem(label, Action([this, env] { DownloadMasterData(env); }));
+        view->AddItem(row.first, Action([this, env = row.second] { DownloadMasterData(env); }));
     }
     SetMasterEnv();
     SetMasterVersion();

@@ -130,7 +130,7 @@ TEST_F(Tweening, SequencePlacesAppendJoinInsertAndCallbacksOnOneTimeline)
 {
     Transform& transform = Make("Piece").GetTransform();
     std::vector<std::string> events;
-    auto log = [&](std::string name) { return [&events, name] { events.push_back(name); }; };
+    auto log = [&](const std::string& name) { return [&events, name] { events.push_back(name); }; };
     float scale = 0;
 
     Sequence sequence = Tweens::NewSequence(_owner);
@@ -144,7 +144,7 @@ TEST_F(Tweening, SequencePlacesAppendJoinInsertAndCallbacksOnOneTimeline)
         .Insert(0.25f, Tweens::DelayedCall(_owner, 0, log("inserted@0.25")))
         .Append(Tweens::MoveLocal(_owner, transform, {1, 2, 0}, 0.25f).Eased(Ease::Linear))
         // Once it has ended it reads so, already inside its own on-complete.
-        .OnComplete([&] { events.push_back(sequence.IsActive() ? "complete while active" : "complete"); })
+        .OnComplete([&] { events.emplace_back(sequence.IsActive() ? "complete while active" : "complete"); })
         .OnKill(log("kill"));
     EXPECT_FLOAT_EQ(sequence.Duration(), 1.0f);
 

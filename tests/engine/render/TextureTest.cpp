@@ -93,7 +93,7 @@ TEST_F(TextureTest, AnAssetTextureLoadsAgainUnderALaterDrawingContextAndOthersGi
     ASSERT_NE(plain->Id(), 0u);
 
     // A second game in the same process: the old context goes, a new one comes.
-    RenderHarness::TearDown();
+    RenderHarness::TearDown(); // NOLINT(bugprone-parent-virtual-call): the context alone goes, not the fixture
     Open(96, 96);
     EXPECT_FALSE(icon->IsCurrent());
     EXPECT_EQ(plain->Id(), 0u) << "made from pixels it no longer has";

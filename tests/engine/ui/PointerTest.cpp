@@ -19,8 +19,8 @@ namespace
 class Catcher : public Component, public PressHandler
 {
 public:
-    void OnPointerPress(const PointerInfo&) override { Seen.push_back("press"); }
-    void OnPointerRelease(const PointerInfo&) override { Seen.push_back("release"); }
+    void OnPointerPress(const PointerInfo&) override { Seen.emplace_back("press"); }
+    void OnPointerRelease(const PointerInfo&) override { Seen.emplace_back("release"); }
     std::vector<std::string> Seen;
 };
 

@@ -20,6 +20,7 @@ PieceContainerModel Filled(const std::vector<int>& kinds, int capacity, int clea
 {
     PieceContainerModel container(Guid::NewGuid(), 0, capacity);
     std::vector<std::shared_ptr<IPieceModel>> pieces;
+    pieces.reserve(kinds.size());
     for (int kind : kinds)
     {
         pieces.push_back(Piece(kind));

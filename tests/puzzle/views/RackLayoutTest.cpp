@@ -70,7 +70,7 @@ TEST_F(RackLayout, HeightsWithinAHundredthChainIntoOneRow)
         std::vector<glm::vec3> places;
         for (size_t i = 0; i < c.Heights.size(); ++i)
         {
-            places.push_back({float(i), c.Heights[i], 0});
+            places.emplace_back(float(i), c.Heights[i], 0);
         }
         StagePositionView& stage = Bare(places);
         EXPECT_EQ(stage.MakeGroupRows(stage.AllContainers()), c.Rows) << ::testing::PrintToString(c.Heights);
@@ -100,9 +100,10 @@ TEST_F(RackLayout, EveryRowIsCentredOnTheCameraWithOneIntervalBetweenNeighbours)
     for (const Case& c : cases)
     {
         std::vector<glm::vec3> places;
+        places.reserve(c.Count);
         for (int i = 0; i < c.Count; ++i)
         {
-            places.push_back({float(i) * 3 - 7, 1, 2});
+            places.emplace_back(float(i) * 3 - 7, 1, 2);
         }
         StagePositionView& stage = Bare(places, c.CameraX);
         stage.RefreshContainerAndRackPositions(stage.AllContainers());

@@ -2,6 +2,7 @@
 // extra container once it has joined. The pictures are kept beside the build for a look.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -145,7 +146,7 @@ TEST_F(StagePicture, EveryStageTemplateDrawsItsRackWithPieces)
 
         // Sky, cream rack, gold and a dozen piece colours: far more than a blank frame's few.
         std::set<uint32_t> colours;
-        for (size_t i = 0; i < pixels.size(); i += 4 * 5)
+        for (size_t i = 0; i < pixels.size(); i += size_t{4} * 5)
         {
             colours.insert((pixels[i] >> 4) << 8 | (pixels[i + 1] >> 4) << 4 | (pixels[i + 2] >> 4));
         }
