@@ -42,11 +42,6 @@ int64_t SaturatedFromDouble(double number)
     return static_cast<int64_t>(std::nearbyint(number));
 }
 
-bool ParseDouble(std::string_view text, double& number)
-{
-    return ParseNumber(text, number);
-}
-
 int64_t ParseInt64(std::string_view text)
 {
     int64_t number = 0;
@@ -55,7 +50,7 @@ int64_t ParseInt64(std::string_view text)
         return number;
     }
     double real = 0;
-    return ParseDouble(text, real) ? SaturatedFromDouble(real) : 0;
+    return ParseNumber(text, real) ? SaturatedFromDouble(real) : 0;
 }
 
 const DataValue& Null()
@@ -134,7 +129,7 @@ float ToFloat(const DataValue& value)
     if (const auto* text = std::get_if<std::string>(&value))
     {
         double number = 0;
-        return ParseDouble(*text, number) ? static_cast<float>(number) : 0.0f;
+        return ParseNumber(*text, number) ? static_cast<float>(number) : 0.0f;
     }
     return 0.0f;
 }
