@@ -151,6 +151,8 @@ TEST(Routines, AnExceptionEndsThatRoutineAloneAndIsLogged)
     Step(3);
     EXPECT_EQ(Log::ErrorCount(), errors + 1);
     EXPECT_GE(counter, 3);
+    // The count never ends by itself; no engine is here to clear it at the end.
+    Routines::StopAll(owner);
 }
 
 TEST(Routines, ChildExceptionsReachTheAwaitingRoutine)
