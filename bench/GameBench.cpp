@@ -311,7 +311,7 @@ json Clear()
                     "the clear popup");
     phase = "clear popup";
     driver.Frames(120);
-    const char* next = session.HasControl("NextButtonWithoutClaim") ? "NextButtonWithoutClaim" : "NextButtonWithClaim";
+    const char* next = session.HasControl("nextButtonWithoutClaim") ? "nextButtonWithoutClaim" : "nextButtonWithClaim";
     phase = "next stage";
     session.Tap(next);
     session.WaitFor([] { return Playable(); }, "the next board", 900);

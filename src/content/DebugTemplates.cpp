@@ -270,7 +270,7 @@ engine::SceneObject& BuildMenu(engine::SceneObject* /*parent*/)
     // A small button at the left edge just above the item bar and the race standing, below the lanes and
     // clear of the header and the side buttons; the open lists lie over it.
     engine::UiRect& safe = Kit::MakeSafeArea(object);
-    engine::Button& button = Kit::MakeButton(safe.Object(), "DebugButton", "DBG", {60, 56}, 0x414A5E, 0x262C3A);
+    engine::Button& button = Kit::MakeButton(safe.Object(), "btn", "DBG", {60, 56}, 0x414A5E, 0x262C3A);
     RectOf(button).Pin({0, 0}, {60, 56}, {10, 150});
     Kit::CaptionOf(button).FontSize = 20;
     engine::UiRect& root = engine::UiRect::Create(object, "Root");

@@ -252,8 +252,7 @@ struct SideButtons
 SideButtons MakeSideButtons(engine::SceneObject& itemBar)
 {
     SideButtons side;
-    engine::Button& skin =
-        Kit::MakeButton(itemBar, "SideSkinButton", "", {kButton, kButton}, Theme::SkinPurple, 0x33287A);
+    engine::Button& skin = Kit::MakeButton(itemBar, "skinButton", "", {kButton, kButton}, Theme::SkinPurple, 0x33287A);
     RectOf(skin).Pin({1, 0.5f}, {kButton, kButton}, {-20, 8});
     engine::Label& caption = Kit::CaptionOf(skin);
     engine::SceneObject& face = caption.Object().Parent() ? *caption.Object().Parent() : skin.Object();
@@ -263,8 +262,8 @@ SideButtons MakeSideButtons(engine::SceneObject& itemBar)
     side.SkinIcon->PreserveAspect = true;
     side.Skin = &skin;
 
-    engine::Button& race = MakeIconButton(itemBar, "SideRaceButton", "race", {kButton, kButton}, Theme::ButtonGreen,
-                                          Theme::ButtonGreenLip);
+    engine::Button& race =
+        MakeIconButton(itemBar, "raceButton", "race", {kButton, kButton}, Theme::ButtonGreen, Theme::ButtonGreenLip);
     RectOf(race).Pin({1, 0.5f}, {kButton, kButton}, {-20, kButton + 32});
     // The view switches the notice through an image, which draws nothing of its own.
     engine::UiRect& notice = MakeNoticeDot(race.Object(), "RaceNotice");

@@ -113,7 +113,7 @@ engine::SceneObject& BuildClearPopup(engine::SceneObject* parent)
     popup._giftProgressRectTransform = shade;
     popup._giftProgressText = Kit::LabelOf(percent);
 
-    engine::Button& next = Kit::MakeButton(panel.Object(), "NextButtonWithoutClaim", "Next", {320, 120},
+    engine::Button& next = Kit::MakeButton(panel.Object(), "nextButtonWithoutClaim", "Next", {320, 120},
                                            Theme::ButtonGreen, Theme::ButtonGreenLip);
     next.Object().GetComponent<engine::UiRect>()->Pin({0.5f, 0}, {320, 120}, {0, 90});
     Kit::CaptionOf(next).FontSize = Theme::TitleSize * 0.8f;
@@ -121,14 +121,14 @@ engine::SceneObject& BuildClearPopup(engine::SceneObject* parent)
     popup._nextButtonWithoutClaimText = Kit::CaptionOf(next);
 
     engine::Button& claim =
-        Kit::MakeButton(panel.Object(), "ClaimButton", "Claim", {340, 120}, Theme::ButtonGreen, Theme::ButtonGreenLip);
+        Kit::MakeButton(panel.Object(), "claimButton", "Claim", {340, 120}, Theme::ButtonGreen, Theme::ButtonGreenLip);
     claim.Object().GetComponent<engine::UiRect>()->Pin({0.5f, 0}, {340, 120}, {0, 130});
     Kit::CaptionOf(claim).FontSize = Theme::TitleSize * 0.8f;
     MakeVideoBadge(claim.Object(), "VideoBadge");
     popup._claimButton = claim;
     popup._claimButtonText = Kit::CaptionOf(claim);
 
-    engine::Button& noThanks = Kit::MakeButton(panel.Object(), "NextButtonWithClaim", "No thanks", {260, 90},
+    engine::Button& noThanks = Kit::MakeButton(panel.Object(), "nextButtonWithClaim", "No thanks", {260, 90},
                                                Theme::ButtonBlue, Theme::ButtonBlueLip);
     noThanks.Object().GetComponent<engine::UiRect>()->Pin({0.5f, 0}, {260, 90}, {0, 20});
     Kit::CaptionOf(noThanks).FontSize = Theme::BodySize;

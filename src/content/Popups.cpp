@@ -223,7 +223,7 @@ engine::SceneObject& MakePopupLayer()
 
     // The hidden gesture: a clear target, tapped thirty times, at the top centre, where only the level's
     // caption lies under it (the corners carry the header, the item bar and the race).
-    engine::UiRect& corner = engine::UiRect::Create(layer, "ShowMaxMenuButton");
+    engine::UiRect& corner = engine::UiRect::Create(layer, "showMaxMenuBtn");
     corner.Pin({0.5f, 1}, {96, 96}, {0, 0});
     corner.Object().AddComponent<engine::RoundedRect>().Color = {0, 0, 0, 0};
     manager._showMaxMenuBtn = corner.Object().AddComponent<engine::Button>();

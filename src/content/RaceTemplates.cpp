@@ -120,7 +120,7 @@ engine::SceneObject& BuildRaceStartPopup(engine::SceneObject* parent)
     popup._raceStartDescription = Kit::LabelOf(description);
 
     engine::Button& join =
-        PlaceButton(panel, "JoinButton", "Join", {340, 120}, 150, Theme::ButtonGreen, Theme::ButtonGreenLip);
+        PlaceButton(panel, "joinButton", "Join", {340, 120}, 150, Theme::ButtonGreen, Theme::ButtonGreenLip);
     engine::Label& caption = Kit::CaptionOf(join);
     caption.FontSize = Theme::TitleSize * 0.75f;
     // With a video: the play mark before the caption.
@@ -141,7 +141,7 @@ engine::SceneObject& BuildRaceStartPopup(engine::SceneObject* parent)
     engine::UiRect& cancelGroup = engine::UiRect::Create(panel.Object(), "CancelGroup");
     cancelGroup.Pin({0.5f, 0}, {280, 100}, {0, 36});
     popup._cancelButtonCanvasGroup = cancelGroup.Object().AddComponent<engine::UiGroup>();
-    engine::Button& cancel = Kit::MakeButton(cancelGroup.Object(), "CancelButton", "No thanks", {260, 90},
+    engine::Button& cancel = Kit::MakeButton(cancelGroup.Object(), "cancelButton", "No thanks", {260, 90},
                                              Theme::ButtonBlue, Theme::ButtonBlueLip);
     Kit::CaptionOf(cancel).FontSize = Theme::BodySize;
     popup._cancelButton = cancel;
@@ -230,7 +230,7 @@ engine::SceneObject& BuildRaceRankingPopup(engine::SceneObject* parent)
     }
 
     engine::Button& close =
-        PlaceButton(panel, "CloseButton", "OK", {240, 96}, 24, Theme::ButtonGreen, Theme::ButtonGreenLip);
+        PlaceButton(panel, "closeButton", "OK", {240, 96}, 24, Theme::ButtonGreen, Theme::ButtonGreenLip);
     popup._closeButton = close;
     Kit::AddPopupStates(object, "Panel");
     return object;
@@ -278,7 +278,7 @@ engine::SceneObject& BuildRaceResultPopup(engine::SceneObject* parent)
     Kit::LabelOf(message).AutoSize = true;
     popup._raceResultMessage = Kit::LabelOf(message);
     popup._closeButton =
-        PlaceButton(panel, "CloseButton", "OK", {260, 110}, 44, Theme::ButtonGreen, Theme::ButtonGreenLip);
+        PlaceButton(panel, "closeButton", "OK", {260, 110}, 44, Theme::ButtonGreen, Theme::ButtonGreenLip);
     Kit::AddPopupStates(object, "Panel");
     return object;
 }
@@ -307,7 +307,6 @@ scenes::InGameRaceRanking& MakeRaceRanking(engine::SceneObject& safeArea)
     back.Color.a = 0.72f;
     back.BorderWidth = 4;
     back.BorderColor = engine::Rgb(Theme::White, 0.85f);
-    ranking._wholeButton = rect.Object().AddComponent<engine::Button>();
 
     // The track from the start at the bottom to the cup at the top.
     constexpr float trackX = 67;
@@ -344,6 +343,12 @@ scenes::InGameRaceRanking& MakeRaceRanking(engine::SceneObject& safeArea)
     you.Stretch(0, 1, 0, 0);
     Kit::LabelOf(you).Wrap = false;
     ranking._playerIndicator = indicator;
+
+    // A clear sheet over the whole standing takes its taps.
+    engine::UiRect& whole = engine::UiRect::Create(rect.Object(), "wholeButton");
+    whole.Stretch();
+    whole.Object().AddComponent<engine::RoundedRect>().Color = {0, 0, 0, 0};
+    ranking._wholeButton = whole.Object().AddComponent<engine::Button>();
     rect.Object().SetActive(false);
     return ranking;
 }

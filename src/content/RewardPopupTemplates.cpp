@@ -119,10 +119,11 @@ framework::BaseAnimator* JoyAnimator(const scenes::RenderTexturePreview& preview
     return stage ? stage->GetComponentInChildren<framework::BaseAnimator>() : nullptr;
 }
 
-engine::Button& MakeClose(engine::UiRect& panel)
+// The corner cross; `name` follows the field that holds it.
+engine::Button& MakeClose(engine::UiRect& panel, const std::string& name)
 {
     engine::Button& close =
-        Kit::MakeButton(panel.Object(), "CloseBtn", "×", {96, 96}, Theme::ButtonBlue, Theme::ButtonBlueLip);
+        Kit::MakeButton(panel.Object(), name, "×", {96, 96}, Theme::ButtonBlue, Theme::ButtonBlueLip);
     close.Object().GetComponent<engine::UiRect>()->Pin({1, 1}, {96, 96}, {18, 18});
     return close;
 }
@@ -140,7 +141,7 @@ template <class Popup>
 void AddGetAndClose(Popup& popup, const Frame& frame)
 {
     engine::Button& get = MakeGet(*frame.Panel, "GET");
-    engine::Button& close = MakeClose(*frame.Panel);
+    engine::Button& close = MakeClose(*frame.Panel, "CloseBtn");
     popup.GetBtn = get;
     popup.CloseBtn = close;
     popup._yesBtn = get;
@@ -173,7 +174,7 @@ engine::SceneObject& BuildSpecialSkinPopup(engine::SceneObject* parent)
     auto& popup = frame.Root->AddComponent<scenes::SpecialSkinPopup>();
     MakePreview(popup.Preview, *frame.Panel, {420, 420}, {0, 60}, 4, 8, 80, false);
     engine::Button& buy =
-        Kit::MakeButton(frame.Panel->Object(), "GetCoinBtn", "", {320, 110}, Theme::ButtonGreen, Theme::ButtonGreenLip);
+        Kit::MakeButton(frame.Panel->Object(), "getCoinBtn", "", {320, 110}, Theme::ButtonGreen, Theme::ButtonGreenLip);
     buy.Object().GetComponent<engine::UiRect>()->Pin({0.5f, 0}, {320, 110}, {0, 56});
     // The price: a gold coin and the number beside it, on the button's face.
     engine::Label& caption = Kit::CaptionOf(buy);
@@ -181,7 +182,7 @@ engine::SceneObject& BuildSpecialSkinPopup(engine::SceneObject* parent)
     MakeCoin(face, "Coin", 56, {-66, 2});
     engine::UiRect& price = Kit::MakeLabel(face, "CoinText", "300", Theme::HeadingSize);
     price.Pin({0.5f, 0.5f}, {150, 70}, {34, 2});
-    engine::Button& close = MakeClose(*frame.Panel);
+    engine::Button& close = MakeClose(*frame.Panel, "closeBtn");
     popup._coinText = Kit::LabelOf(price);
     popup._getCoinBtn = buy;
     popup._yesBtn = buy;
@@ -194,7 +195,7 @@ scenes::BoxCell& MakeBox(engine::SceneObject& grid, int index)
 {
     const int column = index % 3;
     const int row = index / 3;
-    engine::UiRect& rect = engine::UiRect::Create(grid, "BoxCell " + std::to_string(index + 1));
+    engine::UiRect& rect = engine::UiRect::Create(grid, "btn");
     rect.Pin({0.5f, 0.5f}, {140, 120}, {(static_cast<float>(column) - 1) * 158, (1 - static_cast<float>(row)) * 136});
     auto& cell = rect.Object().AddComponent<scenes::BoxCell>();
     // The whole cell takes the tap, the opened one too.
@@ -310,7 +311,7 @@ engine::SceneObject& BuildSelectBoxPopup(engine::SceneObject* parent)
     buttons.Object().SetActive(false);
     engine::UiRect& retryGroup = engine::UiRect::Create(buttons.Object(), "RetryGroup");
     retryGroup.Stretch();
-    engine::Button& retry = Kit::MakeButton(retryGroup.Object(), "RetryKeyBtn", "+3 KEYS", {250, 104},
+    engine::Button& retry = Kit::MakeButton(retryGroup.Object(), "retryKeyBtn", "+3 KEYS", {250, 104},
                                             Theme::ButtonGreen, Theme::ButtonGreenLip);
     retry.Object().GetComponent<engine::UiRect>()->Pin({0.5f, 0}, {250, 104}, {-135, 56});
     MakeVideoBadge(retry.Object(), "VideoBadge");

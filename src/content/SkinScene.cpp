@@ -28,7 +28,7 @@ scenes::SkinCell& MakeCell(engine::SceneObject& page, int slot)
 {
     const int column = slot % 2;
     const int row = slot / 2;
-    engine::UiRect& rect = engine::UiRect::Create(page, "SkinCell " + std::to_string(slot + 1));
+    engine::UiRect& rect = engine::UiRect::Create(page, "skinBtn");
     rect.Pin({0.5f, 0.5f}, kCell,
              {(static_cast<float>(column) - 0.5f) * (kCell.x + kGap.x),
               (1.0f - static_cast<float>(row)) * (kCell.y + kGap.y)});
@@ -161,7 +161,7 @@ void BuildSkinScene(engine::Scene&)
     dotRow.Stretch();
     scroll._pageGroup = dotRow.Object();
 
-    engine::Button& claim = Kit::MakeButton(safeArea.Object(), "ClaimDiamondButton", "", {260, 100}, Theme::ButtonGreen,
+    engine::Button& claim = Kit::MakeButton(safeArea.Object(), "claimDiamondButton", "", {260, 100}, Theme::ButtonGreen,
                                             Theme::ButtonGreenLip);
     claim.Object().GetComponent<engine::UiRect>()->Pin({0.5f, 0}, {260, 100}, {0, 60});
     claim.Object().SetActive(false);

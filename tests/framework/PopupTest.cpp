@@ -126,8 +126,8 @@ TEST(Popups, TheHiddenGestureOpensTheDebuggerFromTheThirtiethTapForThirtySeconds
     ASSERT_TRUE(driver.Started()) << driver.Error();
     for (int i = 0; i < 31; ++i)
     {
-        ASSERT_EQ(driver.Execute("tap ShowMaxMenuButton")["ok"], true) << i;
+        ASSERT_EQ(driver.Execute("tap showMaxMenuBtn")["ok"], true) << i;
     }
     driver.Frames(31 * 60);
-    EXPECT_EQ(driver.Execute("tap ShowMaxMenuButton")["ok"], false) << "the button is gone after 30 seconds";
+    EXPECT_EQ(driver.Execute("tap showMaxMenuBtn")["ok"], false) << "the button is gone after 30 seconds";
 }

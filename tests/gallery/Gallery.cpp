@@ -78,14 +78,14 @@ bool Session::HasControl(const std::string& name)
     return std::any_of(controls.begin(), controls.end(), [&name](const auto& control) { return control.Name == name; });
 }
 
-void Session::Tap(const std::string& name)
+void Session::Tap(const std::string& name, int nth)
 {
-    // The one that lies on the screen now, when pages hold controls of the same name.
+    // Of the ones that lie on the screen now, when pages hold controls of the same name.
     for (const testing_support::Driver::Control& control : _driver->Controls())
     {
         const glm::vec2 centre = control.Bounds.Center();
         if (control.Name == name && centre.x > 0 && centre.x < static_cast<float>(_screen.Width) && centre.y > 0 &&
-            centre.y < static_cast<float>(_screen.Height))
+            centre.y < static_cast<float>(_screen.Height) && nth-- == 0)
         {
             _driver->TapAt(centre.x, centre.y);
             return;

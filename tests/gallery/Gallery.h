@@ -51,8 +51,9 @@ public:
     void Frames(int count) { _driver->Frames(count); }
     // Frames until `done`, at most `frames`; throws with `what` when it never came.
     void WaitFor(const std::function<bool()>& done, const std::string& what, int frames = 600);
-    // Taps the control of that name; throws when no tap reaches it.
-    void Tap(const std::string& name);
+    // Taps the `nth` control of that name on the screen (from 0, in the order of `controls`); throws when no
+    // tap reaches it.
+    void Tap(const std::string& name, int nth = 0);
     bool HasControl(const std::string& name);
     void TapContainer(int index);
 

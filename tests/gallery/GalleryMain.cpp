@@ -85,7 +85,7 @@ void ClearStage(Session& s)
 }
 void LeaveClearPopup(Session& s)
 {
-    s.Tap(Find<scenes::ClearPopup>()->ShouldShowClaimButton() ? "NextButtonWithClaim" : "NextButtonWithoutClaim");
+    s.Tap(Find<scenes::ClearPopup>()->ShouldShowClaimButton() ? "nextButtonWithClaim" : "nextButtonWithoutClaim");
 }
 // Frames until the popup of class T is open, then a strip of its entry and, once it has settled, a picture.
 template <class T>
@@ -321,7 +321,7 @@ void RaceHud(Session& s)
     services::RaceService::I().SetCurrentRacePoint(30);
     s.GoToStage(stage, false, true);
     s.Shot("race-hud");
-    s.Tap("InGameRaceRanking");
+    s.Tap("wholeButton");
     PopupEntry<scenes::RaceRankingPopup>(s, "race-ranking", "the ranking popup");
 }
 
@@ -431,7 +431,7 @@ void SkinScreen(Session& s)
     s.Driver().Drag(w * 0.2f, y, w * 0.8f, y);
     s.Frames(40);
     // The unlocked skin owned by its video.
-    s.Tap("SkinCell 5");
+    s.Tap("skinBtn", 4);
     s.Frames(8);
     s.Shot("skin-owning");
     s.Frames(40);

@@ -84,7 +84,7 @@ TEST_F(InGameScene, StageOneIsSolvedByTapsAndNextReachesStageTwo)
     Screenshot("clear1");
 
     const std::string next =
-        ClearPopupShown()->ShouldShowClaimButton() ? "NextButtonWithClaim" : "NextButtonWithoutClaim";
+        ClearPopupShown()->ShouldShowClaimButton() ? "nextButtonWithClaim" : "nextButtonWithoutClaim";
     ASSERT_EQ(_driver->Execute("tap " + next)["ok"], true);
     _driver->Frames(30);
     EXPECT_EQ(ClearPopupShown(), nullptr);
@@ -277,7 +277,7 @@ TEST_F(InGameScene, AClearThatFillsTheGiftBarUnlocksTheSkinAndOffersTheClaim)
     _driver->Frames(90);
     EXPECT_TRUE(Shows("100%"));
     Screenshot("claim");
-    ASSERT_EQ(_driver->Execute("tap ClaimButton")["ok"], true);
+    ASSERT_EQ(_driver->Execute("tap claimButton")["ok"], true);
     _driver->Frames(20);
     EXPECT_TRUE(skins.IsAcquired(*gift));
     EXPECT_EQ(ClearPopupShown(), nullptr);
@@ -314,7 +314,7 @@ TEST_F(InGameScene, NoPictureBetweenStagesLacksABoard)
     _driver->Frames(120);
     _driver->SetDrawing(true);
     const std::string next =
-        ClearPopupShown()->ShouldShowClaimButton() ? "NextButtonWithClaim" : "NextButtonWithoutClaim";
+        ClearPopupShown()->ShouldShowClaimButton() ? "nextButtonWithClaim" : "nextButtonWithoutClaim";
     ASSERT_EQ(_driver->Execute("tap " + next)["ok"], true);
     for (int frame = 0; frame < 40; ++frame)
     {

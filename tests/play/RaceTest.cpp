@@ -105,8 +105,8 @@ protected:
         ASSERT_NE(Find<scenes::ClearPopup>(), nullptr);
         // Its buttons grow in first.
         _driver->Frames(90);
-        ASSERT_TRUE(Tap(Find<scenes::ClearPopup>()->ShouldShowClaimButton() ? "NextButtonWithClaim"
-                                                                            : "NextButtonWithoutClaim"));
+        ASSERT_TRUE(Tap(Find<scenes::ClearPopup>()->ShouldShowClaimButton() ? "nextButtonWithClaim"
+                                                                            : "nextButtonWithoutClaim"));
         _driver->Frames(40);
     }
     // The opponents' starting points and names, set on the running race; they reach the goal only after
@@ -160,14 +160,14 @@ TEST_F(RaceScene, TheFirstRaceIsJoinedByTapsAndShowsItsStandingAndCountdown)
     {
         for (const auto& control : _driver->Controls())
         {
-            if (control.Name == "JoinButton")
+            if (control.Name == "joinButton")
             {
                 return control;
             }
         }
         return testing_support::Driver::Control{};
     }();
-    ASSERT_EQ(join.Name, "JoinButton");
+    ASSERT_EQ(join.Name, "joinButton");
     _driver->TapAt(join.Bounds.Center().x, join.Bounds.Center().y);
     _driver->TapAt(join.Bounds.Center().x, join.Bounds.Center().y);
     _driver->Frames(30);
@@ -193,7 +193,7 @@ TEST_F(RaceScene, TheFirstRaceIsJoinedByTapsAndShowsItsStandingAndCountdown)
     EXPECT_EQ(hud->_playerIndicator->GetTransform().Parent(), &hud->_rankImages[1]->GetTransform());
     Screenshot("race-hud");
 
-    ASSERT_TRUE(Tap("InGameRaceRanking"));
+    ASSERT_TRUE(Tap("wholeButton"));
     _driver->Frames(20);
     scenes::RaceRankingPopup* ranking = Find<scenes::RaceRankingPopup>();
     ASSERT_NE(ranking, nullptr);
@@ -217,7 +217,7 @@ TEST_F(RaceScene, TheFirstRaceIsJoinedByTapsAndShowsItsStandingAndCountdown)
     const std::string later = ranking->_timeLeftDescription->PlainText();
     EXPECT_TRUE(later == "1m 3s left" || later == "1m 2s left") << later;
 
-    ASSERT_TRUE(Tap("CloseButton"));
+    ASSERT_TRUE(Tap("closeButton"));
     _driver->Frames(30);
     EXPECT_EQ(Find<scenes::RaceRankingPopup>(), nullptr);
     EXPECT_EQ(PopupCount(), 0);
@@ -247,8 +247,8 @@ TEST_F(RaceScene, AWinningClearShowsTheFirstPlaceOnceAtTheNextStart)
     EXPECT_EQ(Sent("DebugRace:EndRank:0001"), 1);
     _driver->Frames(30);
     Screenshot("race-result-win");
-    ASSERT_TRUE(Tap("CloseButton"));
-    ASSERT_TRUE(Tap("CloseButton") || true);
+    ASSERT_TRUE(Tap("closeButton"));
+    ASSERT_TRUE(Tap("closeButton") || true);
     _driver->Frames(30);
     EXPECT_EQ(PopupCount(), 0);
 
@@ -276,7 +276,7 @@ TEST_F(RaceScene, ARaceWhoseTimeRanOutShowsItsRankAtTheNextStart)
     EXPECT_TRUE(scenes::RaceUIPresenter::I()->IsButtonNoticeVisible());
     _driver->Frames(30);
     Screenshot("race-result-time");
-    ASSERT_TRUE(Tap("CloseButton"));
+    ASSERT_TRUE(Tap("closeButton"));
     _driver->Frames(30);
     EXPECT_EQ(PopupCount(), 0);
     EXPECT_EQ(Sent("DebugRace:EndRank:000" + std::to_string(rank)), 1);
@@ -294,7 +294,7 @@ TEST_F(RaceScene, ALaterRaceOffersNoThanksLateAndStartsAfterAVideo)
     ASSERT_TRUE(start->_cancelButton->Object().ActiveSelf());
     EXPECT_FALSE(start->_cancelButtonCanvasGroup->Interactable);
     Screenshot("race-start-later");
-    ASSERT_TRUE(Tap("CancelButton"));
+    ASSERT_TRUE(Tap("cancelButton"));
     _driver->Frames(5);
     EXPECT_NE(Find<scenes::RaceStartPopup>(), nullptr);
     _driver->Frames(120);
@@ -303,7 +303,7 @@ TEST_F(RaceScene, ALaterRaceOffersNoThanksLateAndStartsAfterAVideo)
     EXPECT_FLOAT_EQ(start->_cancelButtonCanvasGroup->Alpha, 1.0f);
     Screenshot("race-start-later-no-thanks");
 
-    ASSERT_TRUE(Tap("JoinButton"));
+    ASSERT_TRUE(Tap("joinButton"));
     _driver->Frames(60);
     EXPECT_EQ(Find<scenes::RaceStartPopup>(), nullptr);
     EXPECT_TRUE(RaceService::I().IsRaceInProgress());
@@ -339,7 +339,7 @@ TEST_P(RaceHudOnScreen, TheHudCoversNoLane)
     bool found = false;
     for (const testing_support::Driver::Control& control : _driver->Controls())
     {
-        if (control.Name != "InGameRaceRanking")
+        if (control.Name != "wholeButton")
         {
             continue;
         }

@@ -93,13 +93,14 @@ protected:
         return shape;
     }
 
-    // Taps the control of that name that lies on the screen now.
-    bool Tap(const std::string& name)
+    // Taps the control of that name that lies on the screen now; `nth` counts those of the same name (the
+    // cells of a page) in their order.
+    bool Tap(const std::string& name, int nth = 0)
     {
         for (const testing_support::Driver::Control& control : _driver->Controls())
         {
             const glm::vec2 centre = control.Bounds.Center();
-            if (control.Name == name && centre.x > 0 && centre.x < 640 && centre.y > 0 && centre.y < 1136)
+            if (control.Name == name && centre.x > 0 && centre.x < 640 && centre.y > 0 && centre.y < 1136 && nth-- == 0)
             {
                 _driver->TapAt(centre.x, centre.y);
                 return true;
@@ -107,12 +108,8 @@ protected:
         }
         return false;
     }
-    // The name of the cell that shows `skinId`, among the six of a page.
-    static std::string CellName(int skinId)
-    {
-        const int slot = (skinId - 1) % 6;
-        return "SkinCell " + std::to_string(slot + 1);
-    }
+    // Taps the cell that shows `skinId`, among the six of the page on show.
+    bool TapCell(int skinId) { return Tap("skinBtn", (skinId - 1) % 6); }
 };
 
 TEST_F(SkinPlay, EveryOneOfTheThirteenSkinsDressesTheWholeBoardInItsOwnShape)
@@ -185,8 +182,8 @@ TEST_F(SkinPlay, AGiftDeclinedOnTheClearIsOwnedByVideoOnTheSkinScreenAndDressesT
             Screenshot("clear-gift");
         }
         // After the clear the skin buttons open nothing.
-        EXPECT_FALSE(Tap("SideSkinButton"));
-        ASSERT_TRUE(Tap(claim ? "NextButtonWithClaim" : "NextButtonWithoutClaim"));
+        EXPECT_FALSE(Tap("skinButton"));
+        ASSERT_TRUE(Tap(claim ? "nextButtonWithClaim" : "nextButtonWithoutClaim"));
         _driver->Frames(40);
         ASSERT_NE(Tessary()->Model(), nullptr);
     }
@@ -195,7 +192,7 @@ TEST_F(SkinPlay, AGiftDeclinedOnTheClearIsOwnedByVideoOnTheSkinScreenAndDressesT
     EXPECT_EQ(BoardShape(), content::PieceShape::Jelly);
 
     // The side button opens the screen over the stage, on the page of the selected skin.
-    ASSERT_TRUE(Tap("SideSkinButton"));
+    ASSERT_TRUE(Tap("skinButton"));
     ASSERT_TRUE(WaitFor([] { return SkinScreen() != nullptr; }, 60));
     _driver->Frames(10);
     EXPECT_TRUE(Side()->_wholeRaycastBlocker->Object().ActiveSelf());
@@ -212,8 +209,7 @@ TEST_F(SkinPlay, AGiftDeclinedOnTheClearIsOwnedByVideoOnTheSkinScreenAndDressesT
     EXPECT_NE(_environment.Errors().back().find("OpenSkinScene: すでに表示中です"), std::string::npos);
 
     // The gift's cell carries the video badge; the video owns it, the selection stays.
-    const std::string cell = CellName(*gift);
-    ASSERT_TRUE(Tap(cell));
+    ASSERT_TRUE(TapCell(*gift));
     _driver->Frames(8);
     Screenshot("skin-confetti");
     _driver->Frames(30);
@@ -240,7 +236,7 @@ TEST_F(SkinPlay, AGiftDeclinedOnTheClearIsOwnedByVideoOnTheSkinScreenAndDressesT
     EXPECT_EQ(pager->Selected(), 0);
 
     // Choosing the owned gift closes the screen, stores it and dresses the board; the icon follows at once.
-    ASSERT_TRUE(Tap(cell));
+    ASSERT_TRUE(TapCell(*gift));
     _driver->Frames(2);
     EXPECT_EQ(services::PlayerService::I().PlayerSkinId(), *gift);
     EXPECT_EQ(Side()->_skinButtonIcon->Source.Source, skins.LoadSideButtonImage(*gift).Source);
@@ -296,13 +292,13 @@ TEST_F(SkinPlay, BackKeepsTheSkinAndAStoredSkinOutsideTheCatalogueOpensOnTheDefa
     ASSERT_TRUE(Tap("skinBtn"));
     ASSERT_TRUE(WaitFor([] { return SkinScreen() != nullptr; }, 60));
     _driver->Frames(5);
-    ASSERT_TRUE(Tap(CellName(3)));
+    ASSERT_TRUE(TapCell(3));
     _driver->Frames(20);
     EXPECT_EQ(services::PlayerService::I().PlayerSkinId(), 3);
     EXPECT_EQ(Side()->_skinButtonIcon->Source.Source, services::SkinService::I().LoadSideButtonImage(3).Source);
     EXPECT_EQ(BoardShape(), content::PieceShape::Block);
     // The side button opens it too, and takes the blocker down one frame after the close.
-    ASSERT_TRUE(Tap("SideSkinButton"));
+    ASSERT_TRUE(Tap("skinButton"));
     ASSERT_TRUE(WaitFor([] { return SkinScreen() != nullptr; }, 60));
     EXPECT_EQ(SkinScreen()->Model()->Skin().SkinId, 3);
     ASSERT_TRUE(Tap("BackBtn"));
@@ -416,7 +412,7 @@ TEST_F(SkinPlay, TheBoxPickSpendsItsKeysOpensEachBoxOnceAndDropsTheRetryAfterTwo
     const int before = player.Coin();
     for (int tap = 0; tap < 2; ++tap)
     {
-        ASSERT_TRUE(Tap("BoxCell 1"));
+        ASSERT_TRUE(Tap("btn"));
         _driver->Frames(30);
     }
     EXPECT_EQ(player.Coin(), before + 50);

@@ -57,7 +57,7 @@ protected:
             }
             // The offers that come between stages (a bonus stage, a race) are declined, as a player who
             // only wants the next stage would.
-            const std::string decline = FirstControl({"noBtn", "CancelButton"});
+            const std::string decline = FirstControl({"noBtn", "cancelButton"});
             if (!decline.empty() && !state["popups"].empty())
             {
                 _driver->Execute("tap " + decline);
@@ -159,7 +159,7 @@ protected:
             return ::testing::AssertionFailure() << "no clear popup: " << _driver->State().dump();
         }
         _driver->Frames(120);
-        const std::string next = FirstControl({"NextButtonWithoutClaim", "NextButton", "ClaimButton"});
+        const std::string next = FirstControl({"nextButtonWithoutClaim", "claimButton"});
         if (next.empty())
         {
             return ::testing::AssertionFailure() << "no way on from the clear popup: " << _driver->State().dump();

@@ -317,7 +317,7 @@ private:
     // What a tap on a control may lead to later: a skip, or anything the debug menu does.
     void Note(const std::string& name)
     {
-        _debugTouched = _debugTouched || name == "DebugButton" || reliability::DebugListOpen();
+        _debugTouched = _debugTouched || name == "btn" || reliability::DebugListOpen();
         _skipped = _skipped || name == "skipBtn";
         _dataDeleted = _dataDeleted || name == "deleteAllMyDataBtn";
     }

@@ -49,19 +49,18 @@ inline bool BoardWaits(const nlohmann::json& state)
 inline std::string WayBackControl(testing_support::Driver& driver)
 {
     static const std::vector<std::string> order = {
-        "NextButtonWithoutClaim",
-        "NextButtonWithClaim",
-        "NextButton",
-        "ClaimButton",
+        "nextButtonWithoutClaim",
+        "nextButtonWithClaim",
+        "claimButton",
         "noBtn",
-        "CancelButton",
+        "cancelButton",
         "closeBtn",
-        "CloseButton",
+        "closeButton",
         "CloseBtn",
         "BackBtn",
         "yesBtn",
         "startButton",
-        "JoinButton",
+        "joinButton",
     };
     auto best = order.end();
     for (const testing_support::Driver::Control& control : driver.Controls())
