@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "data/models/DBModel.h"
+#include "engine/Engine.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -165,6 +167,93 @@ TEST_F(TutorialOverlay, TheFirstStageTeachesAndAWrongMoveLaterBringsTheWarningAn
     {
         EXPECT_EQ(hint, "");
     }
+    EXPECT_EQ(_driver->State()["errors"], 0) << _environment.AllErrors();
+}
+
+// A full lane's notice fades its "Full!" out as it rises; the hint shown over that lane later in the stage
+// must be drawn all the same.
+TEST_F(TutorialOverlay, AFullLanesHintIsDrawnAgainAfterItsFullNoticeHasRisenOut)
+{
+    Open();
+    GoToStage(3);
+    const Board board = Read();
+    const int capacity = Tessary()->Model()->PieceContainers.at(0)->MaxPieceCount();
+    // A full lane and a piece of its top's kind elsewhere: only the lane's being full refuses that put.
+    int full = -1;
+    int from = -1;
+    for (int f = 0; f < int(board.size()) && from < 0; ++f)
+    {
+        for (int c = 0; c < int(board.size()) && from < 0 && int(board[f].size()) >= capacity; ++c)
+        {
+            if (c != f && !board[c].empty() && int(board[c].size()) < capacity && board[c].back() == board[f].back())
+            {
+                full = f;
+                from = c;
+            }
+        }
+    }
+    ASSERT_GE(from, 0) << "stage 3 has no full lane to refuse a put";
+    const std::string fullWord = "Full!";
+    // The hint's text over the full lane, on screen, and the picture's pixels inside it.
+    const auto fullText = []() -> const engine::Label*
+    {
+        for (const puzzle::TutorialContainerInfomationIcon* icon :
+             engine::World::I().FindObjectsOfType<puzzle::TutorialContainerInfomationIcon>())
+        {
+            const engine::Label* text = icon->Object().GetComponentInChildren<engine::Label>();
+            if (text && text->Object().ActiveInHierarchy())
+            {
+                return text;
+            }
+        }
+        return nullptr;
+    };
+    const auto pixelsIn = [](const engine::UiBox& box)
+    {
+        engine::Engine::Draw();
+        const std::vector<uint8_t> picture = engine::RenderSystem::ReadPixels();
+        std::vector<uint8_t> inside;
+        for (int y = int(box.Min.y); y < int(box.Max.y); ++y)
+        {
+            for (int x = int(box.Min.x); x < int(box.Max.x); ++x)
+            {
+                const size_t at = (size_t(y) * 640 + size_t(x)) * 4;
+                inside.insert(inside.end(), picture.begin() + long(at), picture.begin() + long(at) + 3);
+            }
+        }
+        return inside;
+    };
+
+    // The refused put plays the notice over the full lane, which rises out within two seconds.
+    ASSERT_TRUE(_driver->TapContainer(from));
+    _driver->Frames(20);
+    ASSERT_TRUE(_driver->TapContainer(full));
+    _driver->Frames(10);
+    EXPECT_EQ(Read(), board);
+    EXPECT_TRUE(Shows(fullWord));
+    _driver->Frames(150);
+    EXPECT_EQ(fullText(), nullptr) << "the notice has ended";
+
+    // The next pick brings the hints; the full lane's says so, and the picture shows it.
+    ASSERT_TRUE(_driver->TapContainer(from));
+    _driver->Frames(20);
+    const engine::Label* text = fullText();
+    ASSERT_NE(text, nullptr);
+    engine::UiSystem::Layout();
+    const engine::UiBox box = text->Object().GetComponent<engine::UiRect>()->ScreenBounds();
+    const std::vector<uint8_t> shown = pixelsIn(box);
+    Screenshot("full-hint-after-notice");
+    ASSERT_TRUE(_driver->TapContainer(from));
+    _driver->Frames(30);
+    ASSERT_EQ(fullText(), nullptr);
+    const std::vector<uint8_t> hidden = pixelsIn(box);
+    int changed = 0;
+    for (size_t i = 0; i < shown.size(); ++i)
+    {
+        changed += std::abs(int(shown[i]) - int(hidden[i])) > 40 ? 1 : 0;
+    }
+    EXPECT_GT(changed, int(shown.size()) / 20)
+        << "the hint's text is not drawn: " << changed << " of " << shown.size() << " channels differ";
     EXPECT_EQ(_driver->State()["errors"], 0) << _environment.AllErrors();
 }
 

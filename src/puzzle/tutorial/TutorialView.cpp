@@ -32,6 +32,10 @@ void TutorialContainerInfomationIcon::SetParts(engine::Sprite correctSprite, eng
     _notSameColorSprite = std::move(notSameColorSprite);
     _icon = icon;
     _text = text;
+    if (text)
+    {
+        _textColor = text->Color;
+    }
     _rectTransform = Object().GetComponent<engine::UiRect>();
 }
 
@@ -77,6 +81,8 @@ void TutorialContainerInfomationIcon::ActivateIcon(InformationType type)
     _tweenCache.Kill();
     if (engine::Label* text = _text.Get())
     {
+        // A full notice leaves the text faded out; the hint shows it whole.
+        text->Color = _textColor;
         text->Object().SetActive(type == InformationType::Full);
     }
     if (engine::Image* icon = _icon.Get())

@@ -54,7 +54,7 @@ public:
         Full = 2,
     };
 
-    // The icon's own rect is its root's.
+    // The icon's own rect is its root's; the text's colour as given is the one it shows in.
     void SetParts(engine::Sprite correctSprite, engine::Sprite notSameColorSprite, engine::Image* icon,
                   engine::Label* text);
 
@@ -72,6 +72,7 @@ private:
     engine::Sprite _notSameColorSprite;
     engine::Ref<engine::Image> _icon;
     engine::Ref<engine::Label> _text;
+    glm::vec4 _textColor{1};
     engine::Ref<engine::UiRect> _rectTransform;
     engine::Ref<engine::Canvas> _rootCanvas;
     engine::Ref<engine::UiRect> _parentRect;
