@@ -5,19 +5,32 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/render/ContactShadow.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/scene/SceneObject.h"
 
 namespace framework
 {
 
-void DisableRenderersOnStart::OnStarted()
+namespace
 {
-    for (engine::MeshRenderer* renderer : Object().GetComponentsInChildren<engine::MeshRenderer>(true))
+template <class Renderer>
+void DisableAll(engine::SceneObject& root)
+{
+    for (Renderer* renderer : root.GetComponentsInChildren<Renderer>(true))
     {
         renderer->SetEnabled(false);
     }
+}
+} // namespace
+
+void DisableRenderersOnStart::OnStarted()
+{
+    DisableAll<engine::MeshRenderer>(Object());
+    DisableAll<engine::ParticleRenderer>(Object());
+    DisableAll<engine::ContactShadow>(Object());
 }
 
 void SmoothNormals::CopyMesh(const engine::Mesh* source, engine::Mesh* destination)
@@ -66,7 +79,7 @@ void SmoothNormals::Smooth()
 void SmoothNormals::OnFrame()
 {
     const float scale = std::max(std::abs(angle), std::abs(_lastAngle));
-    const float tolerance = std::max(1e-6f * scale, 8 * std::numeric_limits<float>::epsilon());
+    const float tolerance = std::max(1e-6f * scale, 8 * std::numeric_limits<float>::denorm_min());
     if (std::abs(angle - _lastAngle) >= tolerance)
     {
         Smooth();

@@ -17,7 +17,8 @@ class MeshRenderer;
 namespace framework
 {
 
-// Switches off every renderer of its object and the children when it starts.
+// Switches off every renderer of its object and the children when it starts: meshes, particles and contact
+// shadows alike.
 class DisableRenderersOnStart : public engine::Component
 {
 public:

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Screen.h"
+#include "engine/render/ContactShadow.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +13,7 @@
 #include "framework/LKInput.h"
 #include "framework/MaterialPropertyChanger.h"
 #include "framework/SafeAreaBounds.h"
+#include "framework/SmoothNormals.h"
 #include "framework/UIBase.h"
 #include "platform/Window.h"
 #include "support/Step.h"
@@ -130,4 +134,26 @@ TEST(ScreenFitting, MaterialChangesAreUndoneFromTheFirstSavedState)
     framework::MaterialPropertyChanger::I().RestoreAll();
     EXPECT_EQ(material->Color, glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(material->Emission, glm::vec3(0.5f, 0, 0));
+}
+
+TEST(ScreenFitting, RenderersSwitchedOffAtStartIncludeParticlesAndShadowsOfInactiveChildren)
+{
+    World::I().RegisterScene("Hidden",
+                             [](Scene&)
+                             {
+                                 SceneObject& root = World::I().CreateObject("Root");
+                                 root.AddComponent<MeshRenderer>();
+                                 SceneObject& sparkle = World::I().CreateObject("Sparkle", &root);
+                                 sparkle.AddComponent<ParticleRenderer>();
+                                 sparkle.AddComponent<ContactShadow>();
+                                 sparkle.SetActive(false);
+                                 root.AddComponent<framework::DisableRenderersOnStart>();
+                             });
+    World::I().LoadScene("Hidden");
+    Step(2);
+    SceneObject* root = World::I().ActiveScene()->Find("Root");
+    SceneObject* sparkle = root->Find("Sparkle");
+    EXPECT_FALSE(root->GetComponent<MeshRenderer>()->Enabled());
+    EXPECT_FALSE(sparkle->GetComponent<ParticleRenderer>()->Enabled());
+    EXPECT_FALSE(sparkle->GetComponent<ContactShadow>()->Enabled());
 }
