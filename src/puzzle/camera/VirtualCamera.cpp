@@ -57,7 +57,6 @@ void CameraBrain::ApplyNow()
     }
     engine::Transform& lens = camera->GetTransform();
     lens.SetPositionAndRotation(body.Position() + body.Rotation() * shake, body.Rotation());
-    camera->Orthographic = active->Orthographic;
     camera->FieldOfView = active->FieldOfView;
     camera->OrthographicSize = active->OrthographicSize;
 }

@@ -17,10 +17,10 @@ class SceneObject;
 namespace puzzle
 {
 
+// The lens carries no projection switch: the main camera keeps its own, which the stage camera set.
 class VirtualCamera : public engine::Component
 {
 public:
-    bool Orthographic = false;
     // Vertical, degrees.
     float FieldOfView = 60;
     float OrthographicSize = 5;
@@ -52,7 +52,8 @@ public:
     float FrequencyGain = 1;
 };
 
-// On the main camera: after the frame's motion, it takes the pose and lens of the live virtual camera.
+// On the main camera: after the frame's motion, it takes the pose and lens of the live virtual camera, keeping
+// its own choice of perspective or orthographic.
 class CameraBrain : public engine::Component
 {
 public:

@@ -345,3 +345,18 @@ TEST_F(CameraFit, MissingCamerasOrPlanesLogAndLeaveThePoseAlone)
     EXPECT_NE(Errors[1].find("開始演出用カメラが登録されていません"), std::string::npos);
     EXPECT_FLOAT_EQ(stage.PlayingCamera->FieldOfView, fieldOfView);
 }
+
+// A stage placed for an orthographic view is played orthographically: the main camera takes the switch at Init
+// and the brain, which hands it the playing camera's pose and size every frame, leaves it so.
+TEST_F(CameraFit, AnOrthographicStageCameraStaysOrthographicThroughTheBrain)
+{
+    UseFitting(0, 1, 0, 1, 1);
+    engine::SceneObject& root = content::BuildStageTemplate(ShippedLayouts().at(0), nullptr);
+    auto& stage = *root.GetComponent<puzzle::StagePositionView>();
+    stage.PlayingCamera->Orthographic = true;
+    stage.PlayingCamera->OrthographicSize = 7.5f;
+    Fit(stage);
+    Frames(2);
+    EXPECT_TRUE(_main->Orthographic);
+    EXPECT_FLOAT_EQ(_main->OrthographicSize, 7.5f);
+}
