@@ -241,7 +241,11 @@ std::string MouseRecorderInputStrategy::Save(const std::string& filePath)
 {
     const std::filesystem::path path(filePath);
     std::error_code made;
-    std::filesystem::create_directories(path.parent_path(), made);
+    // A bare file name goes in the working folder, which is there already.
+    if (path.has_parent_path())
+    {
+        std::filesystem::create_directories(path.parent_path(), made);
+    }
     std::string error;
     if (made || !platform::ReplaceFile(path, nlohmann::json(Records()).dump(), platform::FileAccess::Shared, error))
     {

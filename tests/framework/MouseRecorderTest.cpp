@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <vector>
 
 #include "engine/Screen.h"
@@ -87,4 +90,28 @@ TEST(MouseRecorder, ASceneUnloadStopsRecordingAndAGoneRecorderHearsNothing)
     }
     engine::World::I().LoadScene("A");
     Step();
+}
+
+// A take saved under a path and one saved under a bare name in the working folder both load back.
+TEST(MouseRecorder, ATakeSavesUnderAPathOrABareNameAndLoadsBack)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tessary-takes-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    MouseRecorderInputStrategy recorder;
+    recorder.SetRecords({{{0, false}, {0.25f, true}}, {{0, {0.5f, 0.5f}}}});
+    for (const std::string& path : {std::string("rec.json"), (folder / "takes/deep/rec.json").string()})
+    {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(recorder.Save(path), path);
+        MouseRecorderInputStrategy replay;
+        replay.Load(path);
+        EXPECT_EQ(replay.Records().ClickRecords.size(), 2u);
+        EXPECT_EQ(replay.Records().MoveRecords.size(), 1u);
+    }
+    std::filesystem::current_path(before);
+    std::filesystem::remove_all(folder);
 }
