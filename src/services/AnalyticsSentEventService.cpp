@@ -41,7 +41,8 @@ void AnalyticsSentEventService::Add(const std::vector<std::string>& eventNames)
         table.Add(row);
         added.push_back(std::move(row));
     }
-    if (!added.empty())
+    // The creative scene plays without a database: there the names are remembered for the run only.
+    if (!added.empty() && data::DBModel::I().IsInitialize())
     {
         table.Save(added);
     }

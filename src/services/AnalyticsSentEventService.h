@@ -21,7 +21,8 @@ public:
     bool HasSent(std::string_view eventName) const;
     void Add(const std::string& eventName);
     // Records the names not yet recorded, in order and each once, with one write for all of them; nothing
-    // is written when every name was already there.
+    // is written when every name was already there, nor while no database is open (the names then hold for
+    // the run).
     void Add(const std::vector<std::string>& eventNames);
 
 private:
