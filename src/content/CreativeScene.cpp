@@ -109,6 +109,12 @@ void BuildCreativeScene(engine::Scene&)
     auto& tessary = tessaryObject.AddComponent<puzzle::TessaryPresenter>();
     tessary.SetRootView(&rootView);
     tessary.SetStageResultSource([] { return tools::creative::CRSceneModel::ResultType(); });
+    tessary.SetInputGate(
+        []
+        {
+            const tools::creative::StartEffectManager* effects = tools::creative::StartEffectManager::I();
+            return !effects || !effects->Waiting();
+        });
 
     scenes::ConfettiView& confetti = MakeConfetti(cameraObject);
 

@@ -156,6 +156,35 @@ protected:
         return panel && panel->ActiveInHierarchy();
     }
     bool DatabaseExists() const { return std::filesystem::exists(_dataDir / data::SQLiteHelper::Define::DB_NAME); }
+    // The kinds in each container view's list, which the start effect empties until it drops them back in.
+    static Board Resting()
+    {
+        Board board;
+        for (puzzle::PieceContainerView* view : Tessary()->Model()->PuzzleDTO().StagePositionView()->AllContainers())
+        {
+            if (view->Model())
+            {
+                std::vector<int>& kinds = board.emplace_back();
+                for (const auto& piece : view->ContainPieces())
+                {
+                    kinds.push_back(piece->ColorId());
+                }
+            }
+        }
+        return board;
+    }
+    // S, and frames until every piece has dropped into its container.
+    void DropIn()
+    {
+        _driver->Key("S");
+        ASSERT_TRUE(WaitFor([&] { return Resting() == Read() && Settled(); }, 600));
+        _driver->Frames(2);
+    }
+    bool Errors() const
+    {
+        return std::any_of(_log.begin(), _log.end(),
+                           [](const std::string& line) { return line.find("rror") != std::string::npos; });
+    }
 };
 
 TEST_F(CreativeScene, PlaysTheAuthoredStageWithItsButtonsToTheClearAndStartsItAgainWithoutASave)
@@ -167,6 +196,7 @@ TEST_F(CreativeScene, PlaysTheAuthoredStageWithItsButtonsToTheClearAndStartsItAg
     EXPECT_EQ(Capacity(), 5) << "the d5_4_4 layout of the project";
     const Board start = Read();
     ASSERT_EQ(start.size(), 8u);
+    DropIn();
     Screenshot("cr-start-640");
 
     // Undo and reset.
@@ -191,43 +221,54 @@ TEST_F(CreativeScene, PlaysTheAuthoredStageWithItsButtonsToTheClearAndStartsItAg
     ASSERT_TRUE(WaitFor([this] { return Tessary() && !Tessary()->IsGameClear() && !ClearPanelShown(); }, 60));
     _driver->Frames(10);
     EXPECT_EQ(Read(), start) << "the same stage again";
+    DropIn();
     // The extra container, with no player to count the item: the reward video grants it.
     ASSERT_TRUE(Tap("AddContainerItemButton"));
     _driver->Frames(30);
     EXPECT_EQ(Read().size(), start.size() + 1);
+    // The items' once-only events were remembered for the run, with no database to write them to.
     EXPECT_FALSE(DatabaseExists());
+    EXPECT_EQ(_driver->State()["errors"], 0);
+    EXPECT_FALSE(Errors()) << ::testing::PrintToString(_log);
 }
 
-TEST_F(CreativeScene, STheFirstTimeDropsEveryPieceIntoItsContainer)
+TEST_F(CreativeScene, STheFirstTimeDropsEveryPieceIntoItsContainerAndUntilThenTheBoardTakesNothing)
 {
     Open("CR", "1080x2400");
     const Board start = Read();
-    auto resting = []
-    {
-        Board board;
-        for (puzzle::PieceContainerView* view : Tessary()->Model()->PuzzleDTO().StagePositionView()->AllContainers())
-        {
-            if (view->Model())
-            {
-                std::vector<int>& kinds = board.emplace_back();
-                for (const auto& piece : view->ContainPieces())
-                {
-                    kinds.push_back(piece->ColorId());
-                }
-            }
-        }
-        return board;
-    };
     // Hidden out of view, in no container's list.
-    for (const std::vector<int>& kinds : resting())
+    for (const std::vector<int>& kinds : Resting())
     {
         EXPECT_TRUE(kinds.empty());
     }
+    // Before the drop, taps on the board and the items change nothing: the pieces are not where the board
+    // has them yet.
+    const testing_support::Touch move = *testing_support::TouchPlan().Next(PlayBoard());
+    ASSERT_TRUE(_driver->TapContainer(move.first));
+    _driver->Frames(5);
+    EXPECT_EQ(_driver->State()["board"]["held"], 0) << "a piece was picked before the drop";
+    ASSERT_TRUE(_driver->TapContainer(move.second));
+    for (const std::string item : {"AddContainerItemButton", "ResetItemButton", "RevertItemButton"})
+    {
+        Tap(item);
+    }
+    _driver->Frames(30);
+    EXPECT_EQ(Read(), start);
+
     _driver->Key("S");
     _driver->Frames(20);
     Screenshot("cr-drop-1080");
-    ASSERT_TRUE(WaitFor([&] { return resting() == start && Settled(); }, 600));
+    // Still dropping: still nothing taken.
+    ASSERT_TRUE(_driver->TapContainer(move.first));
+    _driver->Frames(2);
+    EXPECT_EQ(_driver->State()["board"]["held"], 0);
+    ASSERT_TRUE(WaitFor([&] { return Resting() == start && Settled(); }, 600));
     Screenshot("cr-start-1080");
+    Move(move.first, move.second);
+    EXPECT_NE(Read(), start) << "after the drop the board plays";
+    EXPECT_EQ(Resting(), Read()) << "every piece shows where the board has it";
+    ASSERT_TRUE(Tap("RevertItemButton"));
+    ASSERT_TRUE(WaitFor([this] { return Settled(); }));
     _driver->Key("S");
     EXPECT_EQ(CountLogged("開始演出は再生済みです"), 1);
     EXPECT_EQ(Read(), start);
@@ -240,6 +281,7 @@ TEST_F(CreativeScene, ARecordedTakeReplayedAfterAReloadSolvesTheStageAgain)
 {
     Open("CR");
     const Board start = Read();
+    DropIn();
     _driver->Key("Q");
     Solve();
     _driver->Key("Q");
@@ -253,6 +295,7 @@ TEST_F(CreativeScene, ARecordedTakeReplayedAfterAReloadSolvesTheStageAgain)
     ASSERT_TRUE(WaitFor([this] { return Tessary() && !Tessary()->IsGameClear(); }, 30));
     _driver->Frames(10);
     ASSERT_EQ(Read(), start);
+    DropIn();
     _driver->Key("P");
     EXPECT_TRUE(WaitFor([this] { return Tessary()->IsGameClear(); }, 20000));
 

@@ -114,6 +114,11 @@ bool TessaryPresenter::StageResultIsNone() const
     return !_stageResult || _stageResult() == framework::ResultType::None;
 }
 
+bool TessaryPresenter::TakesInput() const
+{
+    return !_isGameClear && (!_inputGate || _inputGate());
+}
+
 void TessaryPresenter::CompleteFingerTutorial()
 {
     if (FingerTutorial* tutorial = _fingerTutorial.Get(); tutorial && !tutorial->IsCompleted())
@@ -253,7 +258,7 @@ void TessaryPresenter::Bind()
     if (InGameInputManager* input = InGameInputManager::Instance())
     {
         input->OnInputTouchPieceContainer()
-            .Where([this](IPieceContainerModel* const&) { return !_isGameClear; })
+            .Where([this](IPieceContainerModel* const&) { return TakesInput(); })
             .Subscribe(*this, [this](IPieceContainerModel* container) { OnTouchPieceContainer(container); });
     }
     for (const auto& piece : _tessaryModel->Pieces)
@@ -900,7 +905,7 @@ void TessaryPresenter::SetupRevertItem()
         button->OnClick().Subscribe(*this,
                                     [this]
                                     {
-                                        if (_isGameClear)
+                                        if (!TakesInput())
                                         {
                                             return;
                                         }
@@ -969,7 +974,7 @@ void TessaryPresenter::SetupAddContainer()
         button->OnClick().Subscribe(*this,
                                     [this]
                                     {
-                                        if (_isGameClear)
+                                        if (!TakesInput())
                                         {
                                             return;
                                         }
@@ -998,7 +1003,7 @@ void TessaryPresenter::SetupReset()
         button->OnClick().Subscribe(*this,
                                     [this]
                                     {
-                                        if (_isGameClear)
+                                        if (!TakesInput())
                                         {
                                             return;
                                         }

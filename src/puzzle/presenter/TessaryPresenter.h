@@ -63,6 +63,9 @@ public:
     // The in-game flow's view of how the attempt ended; the add-container guide counts down only while it
     // is None. Without one, only the clear state counts.
     void SetStageResultSource(std::function<framework::ResultType()> source) { _stageResult = std::move(source); }
+    // The scene's hold on the board: while it gives false, touches and the undo, add-container and reset
+    // buttons do nothing (the creative scene holds it until its start effect has dropped every piece in).
+    void SetInputGate(std::function<bool()> open) { _inputGate = std::move(open); }
     // Fills the popup that asks whether to leave a special stage, with its question and its yes caption;
     // the popup class belongs to the in-game scene, which registers this. Without one, the popup opens as
     // its template is.
@@ -142,6 +145,8 @@ private:
                        std::string_view specialEvent);
     // An item changed the board under a running finger tutorial: its script no longer fits, so it ends.
     void CompleteFingerTutorial();
+    // Touches and item presses count: the attempt runs and the scene does not hold the board.
+    bool TakesInput() const;
     bool StageResultIsNone() const;
     engine::Task<> BackToNormalLevelAsync();
     engine::Task<> UpdateIconsNextFrame(engine::Ref<PieceContainerView> touched);
@@ -150,6 +155,7 @@ private:
     std::unique_ptr<TessaryModel> _tessaryModel;
     bool _isGameClear = false;
     std::function<framework::ResultType()> _stageResult;
+    std::function<bool()> _inputGate;
     engine::Ref<FingerTutorial> _fingerTutorial;
 };
 

@@ -132,8 +132,9 @@ engine::Task<> StartEffect01_BallSort::Play()
             .Join(engine::Tweens::Rotate(*piece, transform, slot.Rotation, tuning.PutPieceEffect01Duration)
                       .Eased(tuning.PutPieceRotateEase));
         drop.OnComplete(
-            [dropped, target]
+            [dropped, target, landed = _landed]
             {
+                ++*landed;
                 puzzle::PieceView* view = dropped.Get();
                 puzzle::PieceContainerView* into = target.Get();
                 if (!view || !into)
@@ -184,7 +185,14 @@ void StartEffectManager::Play()
         return;
     }
     IsPlay = true;
-    engine::Routines::Start(*this, _effect->Play());
+    engine::Routines::Start(*this, PlayToTheEnd());
+}
+
+engine::Task<> StartEffectManager::PlayToTheEnd()
+{
+    co_await _effect->Play();
+    co_await engine::WaitUntil([this] { return _effect->Landed(); });
+    _played = true;
 }
 
 } // namespace tools::creative
