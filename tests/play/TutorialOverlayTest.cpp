@@ -2,6 +2,8 @@
 // a refused put, and the hint over every other lane while a piece is held after a wrong move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,6 +20,7 @@
 #include "play/StageSceneFixture.h"
 #include "puzzle/model/TessaryModel.h"
 #include "puzzle/tutorial/TutorialView.h"
+#include "services/FingerTutorialService.h"
 #include "services/StageService.h"
 #include "services/WordService.h"
 
@@ -168,6 +171,63 @@ TEST_F(TutorialOverlay, TheFirstStageTeachesAndAWrongMoveLaterBringsTheWarningAn
         EXPECT_EQ(hint, "");
     }
     EXPECT_EQ(_driver->State()["errors"], 0) << _environment.AllErrors();
+}
+
+// A script whose first step names no container ends the tutorial at once, and the grey-out that the
+// tutorial fades in must fade out with it: the stage looks as it does with no tutorial at all.
+TEST_F(TutorialOverlay, AFingerTutorialAbortedAtItsFirstStepLeavesTheSceneInFullColour)
+{
+    Open();
+    data::DBModel& db = data::DBModel::I();
+    const std::vector<data::game::FingerTutorialStepDTO> shipped = db.Game.FingerTutorialStep.Values();
+    const int sequence = db.Game.FingerTutorial.Values().at(0).SequenceId;
+    // How colourful the picture is: the mean spread of a pixel's channels, which the grey-out shrinks.
+    const auto colourfulness = [this]
+    {
+        _driver->Frames(90);
+        engine::Engine::Draw();
+        const std::vector<uint8_t> picture = engine::RenderSystem::ReadPixels();
+        double spread = 0;
+        size_t count = 0;
+        for (size_t i = 0; i + 2 < picture.size(); i += size_t{4} * 5)
+        {
+            spread += std::max({picture[i], picture[i + 1], picture[i + 2]}) -
+                      std::min({picture[i], picture[i + 1], picture[i + 2]});
+            ++count;
+        }
+        return spread / double(count);
+    };
+    const auto playStageOneWith = [&](std::vector<data::game::FingerTutorialStepDTO> steps)
+    {
+        service_tests::ServiceEnvironment::SetRows(db.Game.FingerTutorialStep, std::move(steps));
+        services::FingerTutorialService::I().RefreshCache();
+        GoToStage(1);
+    };
+
+    std::vector<data::game::FingerTutorialStepDTO> broken = shipped;
+    auto first =
+        std::find_if(broken.begin(), broken.end(), [&](const auto& step) { return step.SequenceId == sequence; });
+    ASSERT_NE(first, broken.end());
+    first->ContainerNumber = 0;
+    const int errorsBefore = _driver->State()["errors"];
+    playStageOneWith(broken);
+    const puzzle::FingerTutorial* tutorial = Tessary()->CurrentFingerTutorial();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_TRUE(tutorial->IsCompleted());
+    EXPECT_FALSE(tutorial->HandShown());
+    const double aborted = colourfulness();
+    Screenshot("aborted-tutorial");
+    EXPECT_EQ(_driver->State()["errors"].get<int>() - errorsBefore, 1) << "the abort's line alone";
+
+    std::vector<data::game::FingerTutorialStepDTO> none;
+    std::copy_if(shipped.begin(), shipped.end(), std::back_inserter(none),
+                 [&](const auto& step) { return step.SequenceId != sequence; });
+    playStageOneWith(none);
+    EXPECT_EQ(Tessary()->CurrentFingerTutorial(), nullptr);
+    const double plain = colourfulness();
+    EXPECT_NEAR(aborted, plain, plain * 0.03) << "the aborted tutorial left the scene greyed out";
+    service_tests::ServiceEnvironment::SetRows(db.Game.FingerTutorialStep, shipped);
+    services::FingerTutorialService::I().RefreshCache();
 }
 
 // A full lane's notice fades its "Full!" out as it rises; the hint shown over that lane later in the stage

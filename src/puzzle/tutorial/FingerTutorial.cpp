@@ -64,9 +64,8 @@ void FingerTutorial::Setup(const std::vector<PieceContainerView*>& containers,
     _containers.assign(containers.begin(), containers.end());
     _stepDTOs = stepDTOs;
 
-    _currentTutorialStepIndex = -1;
-    AdvanceStep();
-
+    // The grey-out fades in before the first step is taken, so that a first step that aborts the tutorial
+    // fades it out again rather than having its fade-out overtaken by the fade-in.
     if (engine::GreyOut* volume = _postProcessVolume.Get())
     {
         if (_withGrayOut)
@@ -83,6 +82,9 @@ void FingerTutorial::Setup(const std::vector<PieceContainerView*>& containers,
             volume->Object().SetActive(false);
         }
     }
+
+    _currentTutorialStepIndex = -1;
+    AdvanceStep();
 
     if (InGameInputManager* input = InGameInputManager::Instance())
     {
