@@ -230,6 +230,38 @@ TEST_F(TutorialOverlay, AFingerTutorialAbortedAtItsFirstStepLeavesTheSceneInFull
     services::FingerTutorialService::I().RefreshCache();
 }
 
+// An undo in the middle of the first stage's hand puts the board back to before the moves the script has
+// passed, so the script's next steps no longer fit it: the hand would lead into a put the board refuses.
+// The undo ends the tutorial as an abort instead, and the player plays on without the hand.
+TEST_F(TutorialOverlay, AnUndoDuringTheHandEndsItRatherThanLeadingIntoARefusedMove)
+{
+    Open();
+    const auto* tutorial = Tessary()->CurrentFingerTutorial();
+    ASSERT_NE(tutorial, nullptr);
+    const auto followHand = [&]
+    {
+        const Board before = Read();
+        ASSERT_TRUE(_driver->TapContainer(tutorial->ExpectedContainerIndex()));
+        _driver->Frames(20);
+        ASSERT_TRUE(_driver->TapContainer(tutorial->ExpectedContainerIndex()));
+        _driver->Frames(70);
+        EXPECT_NE(Read(), before) << "the hand led to a move the board refused";
+    };
+    followHand();
+    ASSERT_FALSE(tutorial->IsCompleted()) << "stage 1's hand shows two moves";
+    ASSERT_EQ(_driver->Execute("tap RevertItemButton")["ok"], true);
+    _driver->Frames(30);
+    while (!tutorial->IsCompleted() && tutorial->HandShown())
+    {
+        followHand();
+    }
+    EXPECT_FALSE(tutorial->HandShown());
+    const std::vector<std::string> events = _environment.Events("analytics");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "DebugAssert:FingerTutorialAbort"), 1);
+    EXPECT_EQ(_driver->State()["errors"], 0) << _environment.AllErrors();
+    Solve();
+}
+
 // A full lane's notice fades its "Full!" out as it rises; the hint shown over that lane later in the stage
 // must be drawn all the same.
 TEST_F(TutorialOverlay, AFullLanesHintIsDrawnAgainAfterItsFullNoticeHasRisenOut)

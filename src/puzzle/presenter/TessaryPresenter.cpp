@@ -119,11 +119,11 @@ bool TessaryPresenter::TakesInput() const
     return !_isGameClear && (!_inputGate || _inputGate());
 }
 
-void TessaryPresenter::CompleteFingerTutorial()
+void TessaryPresenter::InterruptFingerTutorial(const std::string& reason)
 {
     if (FingerTutorial* tutorial = _fingerTutorial.Get(); tutorial && !tutorial->IsCompleted())
     {
-        tutorial->Complete();
+        tutorial->Interrupt(reason);
     }
 }
 
@@ -768,7 +768,9 @@ void TessaryPresenter::RevertPieces()
     Haptic(framework::HapticTimingType::OnUseRevert);
     SendStageEvent(framework::Const::AnalyticsRevertNormalLevel, framework::Const::AnalyticsRevertSpecialLevel);
     UpdateAllPuzzleStatus();
-    CompleteFingerTutorial();
+    // The script's next steps were written for the board before the undo; the hand would lead the player
+    // into moves the board now refuses.
+    InterruptFingerTutorial("戻すアイテムが使われました");
 }
 
 void TessaryPresenter::ResetPuzzle()
@@ -795,7 +797,7 @@ void TessaryPresenter::ResetPuzzle()
     model.CurrentResetInterval = parameters.GetParam(framework::Const::ResetAdSpanSecond);
     SendStageEvent(framework::Const::AnalyticsResetNormalLevel, framework::Const::AnalyticsResetSpecialLevel);
     UpdateAllPuzzleStatus();
-    CompleteFingerTutorial();
+    InterruptFingerTutorial("リセットされました");
 }
 
 void TessaryPresenter::AddContainerItemByAd()
@@ -851,6 +853,8 @@ void TessaryPresenter::AddContainer()
             return;
         }
     }
+    // A held piece goes back to its container, and a put step of the script would then pick instead.
+    const bool returnsHeldPiece = model.IsPicking;
     RevertPickingPiece();
     PieceContainerView* view = stage->AddPieceContainer();
     if (!view->Model())
@@ -880,7 +884,10 @@ void TessaryPresenter::AddContainer()
     // The re-layout snapped every piece, so a landing that would have shown a completed container never
     // comes; the status update shows it instead.
     UpdateAllPuzzleStatus();
-    CompleteFingerTutorial();
+    if (returnsHeldPiece)
+    {
+        InterruptFingerTutorial("持っていたピースが戻されました");
+    }
 }
 
 // --- buttons ---

@@ -144,7 +144,7 @@ private:
                        framework::HapticTimingType haptic, std::string_view rewardEvent, std::string_view normalEvent,
                        std::string_view specialEvent);
     // An item changed the board under a running finger tutorial: its script no longer fits, so it ends.
-    void CompleteFingerTutorial();
+    void InterruptFingerTutorial(const std::string& reason);
     // Touches and item presses count: the attempt runs and the scene does not hold the board.
     bool TakesInput() const;
     bool StageResultIsNone() const;

@@ -190,6 +190,17 @@ void FingerTutorial::Abort(const std::string& message)
     Complete();
 }
 
+void FingerTutorial::Interrupt(const std::string& reason)
+{
+    if (_isCompleted)
+    {
+        return;
+    }
+    framework::LKDebug::Log("FingerTutorial: チュートリアルを中断します; " + reason);
+    services::AnalyticsService::I().SendEvent(framework::Const::AnalyticsAssertFingerTutorialAbort, true);
+    Complete();
+}
+
 void FingerTutorial::Complete()
 {
     if (_isCompleted)

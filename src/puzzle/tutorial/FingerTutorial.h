@@ -60,6 +60,10 @@ public:
 
     // Ends the tutorial (once): the hand and grey-out go, every container takes touches again.
     void Complete();
+    // Ends a running tutorial whose script no longer fits the board (an item moved pieces or put the held
+    // one back): counted as an abort in the analytics, logged as a plain line, since nothing is wrong with
+    // the script itself.
+    void Interrupt(const std::string& reason);
 
     void OnEndOfFrame() override;
 

@@ -265,6 +265,12 @@ protected:
         board.Presenter->SetupTutorials(1, false);
         ASSERT_NE(board.Presenter->CurrentFingerTutorial(), nullptr);
     }
+    // Abort events sent so far.
+    long Aborts() const
+    {
+        const std::vector<std::string> events = Analytics();
+        return std::count(events.begin(), events.end(), "DebugAssert:FingerTutorialAbort");
+    }
     std::vector<bool> Touchable(const Board& board) const
     {
         std::vector<bool> flags;
@@ -312,6 +318,7 @@ TEST_F(FingerTutorialSteps, AStepOffTheContainersOnShowOrAnItemUnderItEndsIt)
         SCOPED_TRACE(each.Name);
         Errors.clear();
         Board board = MakeWithButtons(puzzle_testing::Layout("4", 3, 0), {{1, 2}, {2}, {1, 2}, {}});
+        const long abortsBefore = Aborts();
         int completions = 0;
         Script(board, each.Numbers);
         puzzle::FingerTutorial& tutorial = *board.Presenter->CurrentFingerTutorial();
@@ -327,7 +334,37 @@ TEST_F(FingerTutorialSteps, AStepOffTheContainersOnShowOrAnItemUnderItEndsIt)
         }
         EXPECT_TRUE(tutorial.IsCompleted());
         EXPECT_EQ(Errors.size(), each.Aborts ? 1u : 0u);
+        EXPECT_EQ(Aborts() - abortsBefore, 1);
         EXPECT_EQ(Touchable(board), (std::vector<bool>{true, true, true, true}));
+        engine::World::I().Destroy(board.Presenter->Object());
+        engine::World::I().Destroy(board.Stage->Object());
+        engine::World::I().Destroy(Root->Object());
+        Frames(1);
+    }
+}
+
+// The extra container leaves the board as the script knows it while nothing is held, and the tutorial runs
+// on; with a piece held, the item puts it back and the script's put would pick instead, so it ends.
+TEST_F(FingerTutorialSteps, TheExtraContainerEndsTheTutorialOnlyWhenItPutsTheHeldPieceBack)
+{
+    for (const bool holding : {false, true})
+    {
+        SCOPED_TRACE(holding ? "holding" : "between moves");
+        Board board = MakeWithButtons(puzzle_testing::Layout("4", 3, 0), {{1, 2}, {2}, {1, 2}, {}});
+        board.Model().CurrentAddContainerItemRemainCount.SetValue(1);
+        Script(board, {1, 2, 3, 4});
+        puzzle::FingerTutorial& tutorial = *board.Presenter->CurrentFingerTutorial();
+        if (holding)
+        {
+            board.View(0).OnTouch();
+            ASSERT_TRUE(board.Model().IsPicking);
+        }
+        const long abortsBefore = Aborts();
+        Click(Add);
+        EXPECT_EQ(board.Model().PieceContainers.size(), 5u) << "the extra container joined";
+        EXPECT_EQ(tutorial.IsCompleted(), holding);
+        EXPECT_EQ(Aborts() - abortsBefore, holding ? 1 : 0);
+        EXPECT_TRUE(Errors.empty());
         engine::World::I().Destroy(board.Presenter->Object());
         engine::World::I().Destroy(board.Stage->Object());
         engine::World::I().Destroy(Root->Object());
