@@ -301,17 +301,13 @@ float TessaryPresenter::StickDistance() const
     {
         return 10;
     }
-    // The finger's point is found at a depth along the view, so the waypoints' depth is what counts (a
-    // straight-line distance would put a piece held off the middle behind the rack). A held piece rides half a
-    // piece nearer than the nearest waypoint, so that it passes in front of the pieces that rest in the lanes.
-    constexpr float HeldPieceLead = 0.5f;
-    const engine::Transform& eye = camera->GetTransform();
+    const glm::vec3 eye = camera->GetTransform().Position();
     float nearest = std::numeric_limits<float>::infinity();
     for (PieceContainerView* view : stage->AllContainers())
     {
-        nearest = std::min(nearest, glm::dot(view->PieceMoveWaypoint() - eye.Position(), eye.Forward()));
+        nearest = std::min(nearest, glm::distance(view->PieceMoveWaypoint(), eye));
     }
-    return std::isfinite(nearest) ? std::max(nearest - HeldPieceLead, camera->NearClip) : 10.0f;
+    return std::isfinite(nearest) ? nearest : 10.0f;
 }
 
 // --- the rules ---

@@ -131,7 +131,8 @@ private:
                   PieceContainerModel& target);
     // Every container view that looks complete shows its effect.
     void CheckEnableAllClearEffects();
-    // The stick distance of a piece carried by the finger.
+    // The stick distance of a piece carried by the finger: the smallest distance from the main camera to a
+    // container's move waypoint.
     float StickDistance() const;
     PieceContainerView* AddedContainerView() const;
     // Every button's click sound.
