@@ -282,12 +282,15 @@ void PieceView::PutToContainer(PieceContainerView* src, PieceContainerView* dest
         });
 
     // With the top-push rule the drop always ends in the top slot; the others have sunk by one. The piece
-    // turns to the slot's own rotation on the way down, so that it lands facing the way its lane does.
+    // turns to the slot's own rotation on the way down, so that it lands facing the way its lane does; the
+    // look through the origin, away from the slot, is taken at the drop's first step and given up at once
+    // to that turn, which started from where the piece faced before it.
     const PiecePose slot = dest->GetPiecePutPositionAndRotation(index, index + 1);
     put.Append(engine::Tweens::Move(*this, transform, slot.Position, tuning.PutPieceDuration)
                    .Eased(tuning.PutPieceMoveEase))
         .Join(engine::Tweens::Rotate(*this, transform, slot.Rotation, tuning.PutPieceDuration)
-                  .Eased(tuning.PutPieceRotateEase));
+                  .Eased(tuning.PutPieceRotateEase))
+        .Join(engine::Tweens::LookAt(*this, transform, -slot.Position, 0, UpFor(-slot.Position - slot.Position)));
     put.AppendCallback([this] { PlaySkinState("Sitting"); });
     put.OnComplete(
         [this, target]
