@@ -37,11 +37,7 @@ void WordService::RefreshCache()
     _cache.clear();
     for (const data::game::WordDTO& row : data::DBModel::I().Game.Word.Values())
     {
-        if (!_cache.emplace(row.Keyword, row.Text).second)
-        {
-            framework::LKDebug::LogError(fmt::format(
-                "word: keyword {} repeats in the row with id {}; the first row is used", row.Keyword, row.Id));
-        }
+        _cache.insert_or_assign(row.Keyword, row.Text);
     }
 }
 

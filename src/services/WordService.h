@@ -13,10 +13,11 @@ namespace services
 class WordService : public framework::Singleton<WordService>
 {
 public:
-    // The text of the first row with that keyword (exact); "" with an error line when there is none, or
-    // before the master data is ready. A missing keyword is looked up (and logged) again at every call.
+    // The cached text of that keyword (exact), else the first row's, which is then cached; "" with an error
+    // line when there is none, or before the master data is ready. A missing keyword is looked up (and
+    // logged) again at every call.
     std::string GetWord(std::string_view key);
-    // Rebuilds the lookup from the whole table; a keyword that repeats keeps its first row's text.
+    // Rebuilds the lookup from the whole table; a keyword that repeats takes its last row's text.
     void RefreshCache();
 
 private:

@@ -114,6 +114,12 @@ TEST(BundledMaster, SendsCellsAsASpreadsheetWould)
     });
     EXPECT_EQ(table, expected);
 
+    // Notes left empty are still the notes: the first row stays a row.
+    Spill(path, "a\tb\n\n1\t2\n");
+    ASSERT_TRUE(BundledMaster::ReadSheet(path, table, error)) << error;
+    ASSERT_EQ(table.size(), 3u) << table.dump();
+    EXPECT_EQ(table[2], json::array({1, 2}));
+
     Spill(path, "only a header\n");
     EXPECT_FALSE(BundledMaster::ReadSheet(path, table, error));
 }

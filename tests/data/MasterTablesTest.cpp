@@ -147,20 +147,25 @@ TEST_F(MasterTables, AColumnMissingFromTheHeaderTakesItsDefaultLiteral)
     EXPECT_EQ(released.Values()[0].AndroidMasterVersion, 3);
 }
 
-TEST_F(MasterTables, ARepeatedIdKeepsTheFirstRowInTheCacheAndTheDatabase)
+TEST_F(MasterTables, ARepeatedIdIsRefusedWithOneLineBecauseTheDatabaseWouldKeepOnlyOneOfItsRows)
 {
     data::game::WordDAO& words = DBModel::I().Game.Word;
+    words.CacheFromJson(json{{"word", Sheet({"id", "keyword", "text"}, {{1, "a", "kept"}})}});
+    const auto before = words.Cache;
     _environment.ClearLines();
     words.CacheFromJson(
-        json{{"word", Sheet({"id", "keyword", "text"}, {{1, "a", "first"}, {1, "a", "second"}, {2, "b", "other"}})}});
-    ASSERT_EQ(words.Values().size(), 2u);
-    EXPECT_EQ(words.Values()[0].Text, "first");
-    ASSERT_EQ(_environment.Errors().size(), 1u);
-    EXPECT_NE(_environment.Errors()[0].find("row 4 repeats id 1"), std::string::npos) << _environment.AllErrors();
+        json{{"word", Sheet({"id", "keyword", "text"}, {{1, "a", "first"}, {2, "b", "other"}, {1, "a", "second"}})}});
+    EXPECT_EQ(words.Cache, before);
+    ASSERT_EQ(_environment.Errors().size(), 1u) << _environment.AllErrors();
+    EXPECT_NE(_environment.Errors()[0].find("word: row 5 repeats id 1 of row 3"), std::string::npos);
+
+    // Kept in the cache, both rows would play this session, and the next start would read one of them.
+    words.Cache = std::make_shared<std::vector<data::game::WordDTO>>(std::vector<data::game::WordDTO>{
+        {.Id = 1, .Keyword = "a", .Text = "first"}, {.Id = 1, .Keyword = "a", .Text = "second"}});
     ASSERT_TRUE(words.SaveAll());
     ASSERT_TRUE(words.Record2Cache());
-    ASSERT_EQ(words.Values().size(), 2u);
-    EXPECT_EQ(words.Values()[0].Text, "first");
+    ASSERT_EQ(words.Values().size(), 1u);
+    EXPECT_EQ(words.Values()[0].Text, "second");
 }
 
 TEST_F(MasterTables, ATableMissingFromTheDocumentKeepsItsRows)
@@ -204,6 +209,7 @@ TEST_F(MasterTables, AMalformedTableChangesNoCacheOfItsDocument)
         {Sheet(header, {{1, "1.0.0", 2}, {2, "1.1.0", "two"}}),
          "released_master: row 4 column android_master_version: \"two\" is not a whole number"},
         {Sheet(header, {}), "released_master: no rows"},
+        {Sheet(header, {{1, "1.0.0", 2}, {1, "1.1.0", 3}}), "released_master: row 4 repeats id 1 of row 3"},
     };
     for (const Case& c : cases)
     {

@@ -56,6 +56,21 @@ protected:
     void SetAllColumn() override { SetColumn("count", &SampleDTO::Count); }
 };
 
+// A one-row table whose newest column cannot be appended to a stored table (its default is not constant).
+class SingleSampleDAO : public data::PlayerBaseDAO<SampleDTO>
+{
+public:
+    std::string_view TableName() const override { return "sample"; }
+    bool _isSingleCol() const override { return true; }
+
+protected:
+    void SetAllColumn() override
+    {
+        SetColumn("count", &SampleDTO::Count);
+        SetColumn("started_at", &SampleDTO::StartedAt, "(random())");
+    }
+};
+
 // A data folder with its key, as the data model's start leaves it.
 class Database : public ::testing::Test
 {
@@ -265,6 +280,23 @@ TEST_F(Database, ANewerDeclarationAppendsItsColumnsWithTheirDefaults)
     // An older declaration leaves the extra columns alone.
     older.Init();
     EXPECT_EQ(SQLiteHelper::I().GetAllData("sample").Columns.size(), 6u);
+}
+
+TEST_F(Database, AOneRowTableGetsItsRowEvenWhenItsMigrationFails)
+{
+    OlderSampleDAO older;
+    older.Init();
+    ASSERT_EQ(SQLiteHelper::I().CountAllData("sample"), 0);
+    _environment.ClearLines();
+
+    SingleSampleDAO single;
+    single.Init();
+    EXPECT_EQ(_environment.CountLines("[DB] sample: the table could not be created or brought up to date"), 1);
+    ASSERT_TRUE(single.Record2Cache());
+    ASSERT_NE(single.Value(), nullptr);
+    EXPECT_EQ(single.Value()->Id, 1);
+    single.Init();
+    EXPECT_EQ(SQLiteHelper::I().CountAllData("sample"), 1);
 }
 
 TEST_F(Database, ACreateOrMigrationThatFailsIsReported)

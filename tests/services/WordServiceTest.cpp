@@ -30,7 +30,7 @@ TEST(WordService, AMissingKeyIsEmptyWithAnErrorAtEveryCall)
     EXPECT_EQ(WordService::I().GetWord("stage_clear_next_button_text"), "Next");
 }
 
-TEST(WordService, ARepeatedKeywordKeepsItsFirstText)
+TEST(WordService, ARepeatedKeywordTakesItsLastTextOnceTheCacheIsRefreshed)
 {
     DataEnvironment environment;
     ASSERT_TRUE(environment.StartGame());
@@ -39,10 +39,11 @@ TEST(WordService, ARepeatedKeywordKeepsItsFirstText)
         {.Id = 2, .Keyword = "home_level_text", .Text = "Stage"},
         {.Id = 3, .Keyword = "stage_level_text", .Text = "LEVEL"},
     });
-    // Looked up before any refresh: the first row.
+    // Looked up before any refresh: the table is walked and the first row found.
     EXPECT_EQ(WordService::I().GetWord("home_level_text"), "Level");
     environment.ClearLines();
     WordService::I().RefreshCache();
-    EXPECT_EQ(WordService::I().GetWord("home_level_text"), "Level");
-    EXPECT_EQ(environment.CountLines("keyword home_level_text repeats in the row with id 2"), 1);
+    EXPECT_EQ(WordService::I().GetWord("home_level_text"), "Stage");
+    EXPECT_EQ(WordService::I().GetWord("stage_level_text"), "LEVEL");
+    EXPECT_EQ(environment.AllErrors(), "");
 }

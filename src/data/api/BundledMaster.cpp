@@ -180,8 +180,9 @@ bool BundledMaster::ReadSheet(const std::filesystem::path& file, nlohmann::json&
         {
             line.remove_suffix(1);
         }
-        // A blank line is no row; editors leave them at the end.
-        if (!line.empty())
+        // A blank line is no row; editors leave them at the end. The notes line is the second whatever it
+        // holds, so one left empty does not take the first row's place.
+        if (!line.empty() || lines.size() == 1)
         {
             lines.push_back(line);
         }

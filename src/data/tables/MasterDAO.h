@@ -9,8 +9,8 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/tables/BaseDAO.h"
+#include "engine/Log.h"
 
 namespace data
 {
@@ -25,7 +26,8 @@ namespace data
 class MasterTable : public TableAccess
 {
 public:
-    // False with `error` ("row 5 column piece_3: ...") when the table's member is malformed. A member that
+    // False with `error` ("row 5 column piece_3: ...") when the table's member is malformed or repeats an
+    // id ("row 6 repeats id 2 of row 4"). A member that
     // is absent or null logs "<table>のマスタ情報がありません" and stages the rows the table already has.
     virtual bool Stage(const nlohmann::json& gameMaster, std::string& error) = 0;
     virtual void Commit() = 0;
@@ -71,7 +73,7 @@ public:
         }
         else
         {
-            framework::LKDebug::LogError(fmt::format("{}: {}", this->TableName(), error));
+            engine::Log::Error(fmt::format("{}: {}", this->TableName(), error));
         }
     }
 
@@ -88,7 +90,7 @@ public:
         if (!SQLiteHelper::I().DropTable(name) && SQLiteHelper::I().CountAllData(name) > 0)
         {
             // The old rows are still there; writing over them would mix two downloads.
-            framework::LKDebug::LogError(fmt::format("[DB] {}: the old table could not be dropped", name));
+            engine::Log::Error(fmt::format("[DB] {}: the old table could not be dropped", name));
             return false;
         }
         return Base::SaveAll();
@@ -136,7 +138,7 @@ bool MasterDAO<T>::Stage(const nlohmann::json& gameMaster, std::string& error)
     const auto member = gameMaster.is_object() ? gameMaster.find(name) : gameMaster.end();
     if (member == gameMaster.end() || member->is_null())
     {
-        framework::LKDebug::LogError(name + "のマスタ情報がありません");
+        engine::Log::Error(name + "のマスタ情報がありません");
         _staged = this->Cache ? this->Cache : std::make_shared<std::vector<T>>();
         return true;
     }
@@ -152,7 +154,7 @@ bool MasterDAO<T>::Stage(const nlohmann::json& gameMaster, std::string& error)
         positions.push_back(found == header.end() ? -1 : static_cast<int>(found - header.begin()));
     }
     auto rows = std::make_shared<std::vector<T>>();
-    std::set<int> ids;
+    std::map<int, size_t> ids;
     for (size_t index = 2; index < member->size(); ++index)
     {
         const nlohmann::json& cells = (*member)[index];
@@ -170,12 +172,12 @@ bool MasterDAO<T>::Stage(const nlohmann::json& gameMaster, std::string& error)
             return false;
         }
         T dto = this->Row2DTO(*row);
-        if (!ids.insert(dto.Id).second)
+        // The database keeps one row per id, so a table with a repeated id would play differently once it
+        // is read back from there. Which row the designer meant is not ours to guess.
+        if (const auto [first, added] = ids.emplace(dto.Id, sheetRow); !added)
         {
-            // The database keeps one row per id; keeping the first here keeps the cache equal to it.
-            framework::LKDebug::LogError(
-                fmt::format("{}: row {} repeats id {}; the first row with that id is kept", name, sheetRow, dto.Id));
-            continue;
+            error = fmt::format("row {} repeats id {} of row {}", sheetRow, dto.Id, first->second);
+            return false;
         }
         rows->push_back(std::move(dto));
     }

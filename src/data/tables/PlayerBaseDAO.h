@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/tables/BaseDAO.h"
+#include "engine/Log.h"
 
 namespace data
 {
@@ -33,10 +34,11 @@ public:
         if (SQLiteHelper::I().CreateTable(this->TableName(), this->_attrList, this->_nameList, this->_defaultList) !=
             SQLiteHelper::Define::SQLITE_OK)
         {
-            framework::LKDebug::LogError(
+            engine::Log::Error(
                 fmt::format("[DB] {}: the table could not be created or brought up to date", this->TableName()));
-            return;
         }
+        // Even so: a table whose migration stopped partway still exists, and its one row must be there for
+        // Value to read.
         if (_isSingleCol())
         {
             SQLiteHelper::I().InsertInitData(this->TableName());
