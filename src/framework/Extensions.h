@@ -1,8 +1,10 @@
-// Conveniences over UI controls, tweens and transforms that replace a control's listener with one of ours.
+// Conveniences over UI controls, tweens and transforms; the control helpers replace every listener of the
+// control with one of ours.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/async/Stream.h"
 #include "engine/motion/Tween.h"
@@ -11,6 +13,7 @@
 namespace engine
 {
 class Button;
+class LineRenderer;
 class Toggle;
 class TextField;
 class Visual;
@@ -21,8 +24,8 @@ namespace framework
 
 struct ButtonExtension
 {
-    // Drops the listener an earlier call gave this button and listens with `onClick` instead, for as long
-    // as the button lives.
+    // Drops every click listener of the button, whoever added it, and listens with `onClick` instead, for
+    // as long as the button lives.
     static void OnClickButton(engine::Button& button, const std::function<void()>& onClick);
 };
 
@@ -37,6 +40,12 @@ struct InputFieldExtension
 {
     static void OnEndEdit(engine::TextField& field, const std::function<void(const std::string&)>& action);
     static void OnValueChanged(engine::TextField& field, const std::function<void(const std::string&)>& action);
+};
+
+struct LineRendererExtension
+{
+    // The line's positions in order.
+    static std::vector<glm::vec3> GetPositionArr(const engine::LineRenderer& lineRenderer);
 };
 
 struct ImageExtension

@@ -4,12 +4,13 @@
 #include <sstream>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/motion/AnimatorController.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
 
+#include "engine/Log.h"
 #include "framework/Global.h"
-#include "framework/LKDebug.h"
 
 namespace framework
 {
@@ -21,7 +22,7 @@ std::string LKResource::FullPath(std::string_view path)
 
 void LKResource::ReportMissing(std::string_view full)
 {
-    LKDebug::LogError(std::string("ロードに失敗しました: ") + std::string(full) + "がありません");
+    engine::Log::Error(std::string("ロードに失敗しました: ") + std::string(full) + "がありません");
 }
 
 const engine::Template* LKResource::LoadTemplate(std::string_view path, LoadType)
@@ -38,6 +39,11 @@ const engine::Template* LKResource::LoadTemplate(std::string_view path, LoadType
 std::shared_ptr<engine::AudioClip> LKResource::LoadAudioClip(std::string_view path, LoadType loadType)
 {
     return Load<engine::AudioClip>(path, loadType);
+}
+
+std::shared_ptr<engine::AnimatorController> LKResource::LoadAnimatorController(std::string_view path, LoadType loadType)
+{
+    return Load<engine::AnimatorController>(path, loadType);
 }
 
 std::shared_ptr<engine::Material> LKResource::LoadMaterial(std::string_view path, LoadType loadType)

@@ -11,6 +11,7 @@
 
 namespace engine
 {
+struct AnimatorController;
 class AudioClip;
 class Font;
 class Material;
@@ -64,6 +65,8 @@ public:
     // The whole picture as a sprite; an empty sprite with the error line when it is missing.
     static engine::Sprite LoadSprite(std::string_view path, LoadType loadType);
     static std::shared_ptr<engine::Font> LoadFont(std::string_view path, LoadType loadType);
+    // States registered as one set under the path.
+    static std::shared_ptr<engine::AnimatorController> LoadAnimatorController(std::string_view path, LoadType loadType);
     // A text file of the asset folder (".txt", ".json", ".tsv").
     static std::shared_ptr<TextAsset> LoadTextAsset(std::string_view path, LoadType loadType);
 

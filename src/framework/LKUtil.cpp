@@ -8,8 +8,10 @@
 #include <fmt/format.h>
 
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Visual.h"
 #include "framework/ColorExtension.h"
 #include "framework/Global.h"
@@ -30,7 +32,7 @@ Color LKUtil::GetColorFromCode(std::string_view ColorCode)
     }
     catch (const std::exception& e)
     {
-        LKDebug::LogError(std::string("Exception occured at LKUtil.GEtColorFromCode:") + e.what());
+        engine::Log::Error(std::string("Exception occured at LKUtil.GEtColorFromCode:") + e.what());
     }
     return {0, 0, 0, 0};
 }
@@ -97,9 +99,13 @@ int64_t LKUtil::GetNextDate()
     return LKTimeUtil::GetNextDate();
 }
 
-LKUtil::TouchInfo LKUtil::GetTouch(bool)
+LKUtil::TouchInfo LKUtil::GetTouch(bool blockedByUI)
 {
     // A desktop has a mouse; the pointer counts as the first touch.
+    if (blockedByUI && engine::UiSystem::HitTest(engine::Input::PointerPosition()))
+    {
+        return TouchInfo::NONE;
+    }
     if (engine::Input::GetMouseButtonDown(0))
     {
         return TouchInfo::BEGAN;
@@ -292,7 +298,7 @@ void LKUtil::ShowStopwatch(std::string_view Tag, const std::function<void()>& CB
     }
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    LKDebug::Log(fmt::format("{} : {}ms", Tag, elapsed.count()));
+    engine::Log::Info(fmt::format("{} : {}ms", Tag, elapsed.count()));
 }
 
 std::string LKUtil::ConvertSecondToTimeString(int64_t second)

@@ -34,10 +34,21 @@ public:
     template <class T>
     static std::vector<T>& Shuffle(std::vector<T>& arr)
     {
+        struct Shared
+        {
+            int Range(int minInclusive, int maxExclusive) { return engine::Random::Range(minInclusive, maxExclusive); }
+        } shared;
+        return Shuffle(arr, shared);
+    }
+    // The same with draws from `random` (anything with Range(minInclusive, maxExclusive)): from the end,
+    // each place swapped with one drawn uniformly at or before it.
+    template <class T, class Random>
+    static std::vector<T>& Shuffle(std::vector<T>& arr, Random& random)
+    {
         int n = static_cast<int>(arr.size());
         while (n > 1)
         {
-            const int k = engine::Random::Range(0, n);
+            const int k = random.Range(0, n);
             --n;
             std::swap(arr[static_cast<size_t>(k)], arr[static_cast<size_t>(n)]);
         }

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "data/models/DBModel.h"
-#include "framework/LKDebug.h"
+#include "engine/Log.h"
 #include "framework/LKTimeUtil.h"
 #include "framework/Saturating.h"
 #include "framework/Utility.h"
@@ -39,15 +39,10 @@ int NpcPoints(const data::player::PlayerRaceParticipantDTO& npc, const data::gam
 {
     const int64_t end = framework::SaturatedAdd(startedAt, RaceService::TermSeconds(race));
     const int64_t clamped = std::max(startedAt, std::min(now, end));
-    const int64_t toGoal = framework::SaturatedSub(npc.GoaledAt, startedAt);
-    double t = 0;
-    if (toGoal != 0)
-    {
-        t = std::clamp(static_cast<double>(framework::SaturatedSub(clamped, startedAt)) / static_cast<double>(toGoal),
-                       0.0, 1.0);
-    }
-    const double initial = npc.InitialPoints;
-    return static_cast<int>(std::floor(initial + (static_cast<double>(race.GoalPoints) - initial) * t));
+    const double t = framework::Utility::InverseLerpDouble(
+        static_cast<double>(startedAt), static_cast<double>(npc.GoaledAt), static_cast<double>(clamped));
+    return static_cast<int>(
+        std::floor(framework::Utility::LerpDouble(npc.InitialPoints, static_cast<double>(race.GoalPoints), t)));
 }
 
 } // namespace
@@ -66,8 +61,8 @@ void RaceService::RefreshCache()
     {
         if (!races.emplace(row.RaceId, row).second)
         {
-            framework::LKDebug::LogError(fmt::format(
-                "race: race_id {} repeats in the row with id {}; the first row is used", row.RaceId, row.Id));
+            engine::Log::Error(fmt::format("race: race_id {} repeats in the row with id {}; the first row is used",
+                                           row.RaceId, row.Id));
         }
     }
     _raceDTOs = std::move(races);
@@ -90,18 +85,18 @@ bool RaceService::StartRace(int raceId)
     const auto found = _raceDTOs.find(raceId);
     if (found == _raceDTOs.end())
     {
-        framework::LKDebug::LogError(fmt::format("マスタに raceId = {0} のレース情報が存在しません", raceId));
+        engine::Log::Error(fmt::format("マスタに raceId = {0} のレース情報が存在しません", raceId));
         return false;
     }
     if (_raceNPCDTOs.size() < NPCCount)
     {
-        framework::LKDebug::LogError(
+        engine::Log::Error(
             fmt::format("race_npc の数が足りません。マスタの行数={0}, 必要な数={1}", _raceNPCDTOs.size(), NPCCount));
         return false;
     }
     if (_npcNameDTOs.size() < NPCCount)
     {
-        framework::LKDebug::LogError(
+        engine::Log::Error(
             fmt::format("NPC の名前が足りません。NPC の名前の数={0}, 必要な数={1}", _npcNameDTOs.size(), NPCCount));
         return false;
     }

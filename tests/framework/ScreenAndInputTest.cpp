@@ -9,8 +9,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RoundedRect.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
+#include "framework/Extensions.h"
 #include "framework/LKInput.h"
+#include "framework/LKUtil.h"
 #include "framework/MaterialPropertyChanger.h"
 #include "framework/SafeAreaBounds.h"
 #include "framework/SmoothNormals.h"
@@ -85,6 +89,89 @@ TEST(BlockedInput, OnlyTapsThatReachTheCatcherCountAndEachReleaseForOneFrame)
     Tap({320, 800}, 1);
     EXPECT_EQ(probe.Ups, 1) << "a right click changes no flag";
     EXPECT_FALSE(framework::UIBase::I()->IsPointerDown());
+}
+
+TEST(BlockedInput, ATouchAskedToHonourTheUIIsNoneOverIt)
+{
+    engine::Screen::Set(640, 1136, {0, 0, 640, 1136});
+    World::I().RegisterScene("Bare",
+                             [](Scene&)
+                             {
+                                 SceneObject& canvas = World::I().CreateObject("Canvas");
+                                 canvas.AddComponent<UiRect>();
+                                 canvas.AddComponent<Canvas>();
+                                 canvas.AddComponent<CanvasFit>();
+                                 UiRect& button = UiRect::Create(canvas, "Button");
+                                 button.Pin({0, 1}, {200, 200}, {100, -100});
+                                 button.Object().AddComponent<RoundedRect>();
+                                 button.Object().AddComponent<Button>();
+                             });
+    World::I().LoadScene("Bare");
+    Step();
+    struct Probe : Component
+    {
+        std::vector<framework::LKUtil::TouchInfo> Blocked, Free;
+        std::vector<glm::vec3> Positions;
+        void OnFrame() override
+        {
+            Blocked.push_back(framework::LKUtil::GetTouch(true));
+            Free.push_back(framework::LKUtil::GetTouch(false));
+            Positions.push_back(framework::LKUtil::GetTouchPosition(true));
+        }
+    };
+    Probe& probe = World::I().CreateObject("Probe").AddComponent<Probe>();
+    Step();
+    using Touch = framework::LKUtil::TouchInfo;
+    for (const glm::vec2 at : {glm::vec2(100, 100), glm::vec2(320, 800)})
+    {
+        probe.Blocked.clear();
+        probe.Free.clear();
+        probe.Positions.clear();
+        Tap(at);
+        const bool overUi = at.x == 100;
+        EXPECT_EQ(probe.Free.front(), Touch::BEGAN);
+        EXPECT_EQ(probe.Blocked.front(), overUi ? Touch::NONE : Touch::BEGAN) << at.x;
+        EXPECT_EQ(probe.Positions.front(), overUi ? glm::vec3(0) : glm::vec3(at, 0)) << at.x;
+    }
+}
+
+TEST(ControlHelpers, ReplaceEveryListenerOfTheControl)
+{
+    engine::Screen::Set(640, 1136, {0, 0, 640, 1136});
+    BuildScene();
+    Button& button = *World::I().FindObjectOfType<Button>();
+    SceneObject& holder = World::I().CreateObject("Fields");
+    Toggle& toggle = holder.AddComponent<Toggle>();
+    TextField& field = World::I().CreateObject("Field").AddComponent<TextField>();
+    Step();
+    struct Owner : Lifetime
+    {
+    } owner;
+    int old = 0;
+    button.OnClick().Subscribe(owner, [&] { ++old; });
+    toggle.OnValueChanged().Subscribe(owner, [&](bool) { ++old; });
+    field.OnValueChanged().Subscribe(owner, [&](const std::string&) { ++old; });
+    field.OnEndEdit().Subscribe(owner, [&](const std::string&) { ++old; });
+
+    int clicks = 0;
+    framework::ButtonExtension::OnClickButton(button, [&] { ++clicks; });
+    framework::ButtonExtension::OnClickButton(button, [&] { clicks += 10; });
+    std::vector<bool> values;
+    framework::ToggleExtension::OnValueChanged(toggle, [&](bool on) { values.push_back(on); });
+    std::vector<std::string> texts;
+    framework::InputFieldExtension::OnValueChanged(field, [&](const std::string& text) { texts.push_back(text); });
+    framework::InputFieldExtension::OnEndEdit(field, [&](const std::string& text) { texts.push_back("end " + text); });
+
+    Tap({100, 100});
+    toggle.SetIsOn(true);
+    toggle.SetIsOn(false);
+    field.SetText("12");
+    field.Focus();
+    field.EndEdit();
+    EXPECT_EQ(clicks, 10) << "only the last helper's listener hears the click";
+    EXPECT_EQ(values, (std::vector<bool>{true, false}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"12", "end 12"}));
+    EXPECT_EQ(old, 0) << "listeners added before the helpers are gone";
 }
 
 TEST(ScreenFitting, SafeAreaAndWideScreens)

@@ -4,10 +4,20 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/motion/AnimatorController.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Random.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
 #include "framework/ColorExtension.h"
+#include "framework/Extensions.h"
 #include "framework/GlobalEnumUtility.h"
+#include "framework/JsonUtilityExtension.h"
 #include "framework/LKDebug.h"
+#include "framework/LKResource.h"
 #include "framework/LKTimeUtil.h"
 #include "framework/LKUtil.h"
 #include "framework/NumberExtensions.h"
@@ -119,7 +129,45 @@ TEST(Utilities, LogLinesCarryColourTags)
             seen = line;
         });
     LKDebug::LogError("broken");
-    engine::Log::SetListener(nullptr);
     EXPECT_EQ(seen, "<color=red>broken</color>");
     EXPECT_EQ(channel, engine::LogChannel::Error);
+
+    // Lines outside the logger's callers go to the error channel as they are.
+    EXPECT_EQ(LKResource::Load<engine::Texture>("Sprites/nothing"), nullptr);
+    EXPECT_EQ(seen, "ロードに失敗しました: BuildIn/Sprites/nothingがありません");
+    EXPECT_FALSE(JsonUtilityExtension::Import<nlohmann::json>("/nonexistent/Resources/none.json", true));
+    EXPECT_EQ(seen, "ファイルが存在しません！/nonexistent/Resources/none.json");
+    EXPECT_EQ(channel, engine::LogChannel::Error);
+    engine::Log::SetListener(nullptr);
+}
+
+TEST(Utilities, TheTypedShortcutsAndTheLinesPositions)
+{
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->States.push_back({"Idle", engine::ClipBuilder(0.5f).Scale("", {{0, glm::vec3(1)}})});
+    controller->States.push_back({"Joy", engine::ClipBuilder(1).Scale("", {{0, glm::vec3(1)}}), 1, 2});
+    engine::Resources::Register<engine::AnimatorController>("BuildIn/Animations/Popup", controller);
+    EXPECT_EQ(LKResource::LoadAnimatorController("Animations/Popup", LKResource::LoadType::BuildIn), controller);
+    const int errors = engine::Log::ErrorCount();
+    EXPECT_EQ(LKResource::LoadAnimatorController("Animations/None", LKResource::LoadType::BuildIn), nullptr);
+    EXPECT_EQ(engine::Log::ErrorCount(), errors + 1);
+
+    engine::SceneObject& object = engine::World::I().CreateObject("Animated");
+    auto& animator = object.AddComponent<engine::StateAnimator>();
+    controller->ApplyTo(animator);
+    EXPECT_TRUE(animator.HasState("Idle", 0));
+    EXPECT_TRUE(animator.HasState("Joy", 1));
+    EXPECT_EQ(animator.LayerCount(), 2);
+
+    auto& line = engine::World::I().CreateObject("Line").AddComponent<engine::LineRenderer>();
+    const std::vector<glm::vec3> points = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 1, 0}};
+    line.SetPositions(points);
+    EXPECT_EQ(LineRendererExtension::GetPositionArr(line), points);
+    // One quad a segment that has a length.
+    const auto* renderer = line.Object().GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->Mesh->TriangleCount(), 4);
+    EXPECT_THROW(line.GetPosition(4), std::out_of_range);
+    engine::World::I().Destroy(object);
+    engine::World::I().Destroy(line.Object());
 }

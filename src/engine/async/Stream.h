@@ -287,6 +287,12 @@ public:
     }
     void Dispose() const { OnCompleted(); }
     bool HasObservers() const { return !_core->Next.empty(); }
+    // Drops every observer without completing: later subscribers still hear what follows.
+    void RemoveAllObservers() const
+    {
+        _core->Next.clear();
+        _core->Completed.clear();
+    }
 
     Observable<T> AsObservable() const
     {

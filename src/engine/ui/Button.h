@@ -34,6 +34,8 @@ public:
     float DisabledAlpha = 0.5f;
 
     Observable<Unit> OnClick() const { return _clicks.AsObservable(); }
+    // Every click listener goes, whoever subscribed it.
+    void RemoveAllClickListeners() { _clicks.RemoveAllObservers(); }
     // Interactable, enabled and on an object whose groups allow interaction.
     bool IsInteractable() const;
     // Held down by the pointer right now (it may have slid off).

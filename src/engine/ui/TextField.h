@@ -48,6 +48,9 @@ public:
 
     Observable<std::string> OnValueChanged() const { return _changes.AsObservable(); }
     Observable<std::string> OnEndEdit() const { return _ends.AsObservable(); }
+    // Every listener of that stream goes, whoever subscribed it.
+    void RemoveAllValueListeners() { _changes.RemoveAllObservers(); }
+    void RemoveAllEndEditListeners() { _ends.RemoveAllObservers(); }
 
     void OnPointerPress(const PointerInfo& pointer) override;
     void OnPointerClick(const PointerInfo& pointer) override;

@@ -20,6 +20,8 @@ public:
     void SetIsOnWithoutNotify(bool on);
     // Each change, after it is made.
     Observable<bool> OnValueChanged() const { return _changes.AsObservable(); }
+    // Every value listener goes, whoever subscribed it.
+    void RemoveAllValueListeners() { _changes.RemoveAllObservers(); }
     // The current state at once, then each change.
     Observable<bool> ValueAndChanges() const;
 

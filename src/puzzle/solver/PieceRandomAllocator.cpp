@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "framework/Utility.h"
+
 namespace TessarySolver
 {
 namespace
@@ -27,16 +29,6 @@ PieceRandomAllocator::PieceRandomAllocator(RandomSource& random, LogSink log)
     : _random(random)
     , _log(std::move(log))
 {
-}
-
-void Shuffle(std::vector<int>& items, RandomSource& random)
-{
-    for (auto n = static_cast<int>(items.size()); n > 1;)
-    {
-        const int k = random.Range(0, n);
-        --n;
-        std::swap(items[k], items[n]);
-    }
 }
 
 Board PieceRandomAllocator::AllocateRandom()
@@ -79,7 +71,7 @@ Board PieceRandomAllocator::AllocateRandomWithoutSolve()
     }
 
     Board allocation(static_cast<size_t>(std::max(_containerCount, 0)));
-    Shuffle(pieces, _random);
+    framework::Utility::Shuffle(pieces, _random);
     const auto colorCount = static_cast<int>(_colors.size());
     for (int piece : pieces)
     {

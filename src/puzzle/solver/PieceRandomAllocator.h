@@ -81,7 +81,4 @@ private:
     SolveMethod _solveMethod = SolveMethod::DFS;
 };
 
-// Shuffles in place from the end, each place swapped with one drawn uniformly at or before it.
-void Shuffle(std::vector<int>& items, RandomSource& random);
-
 } // namespace TessarySolver

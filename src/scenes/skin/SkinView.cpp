@@ -5,7 +5,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
+#include "framework/SequenceExt.h"
 #include "framework/UIConfetti.h"
+#include "framework/Utility.h"
 #include "framework/managers/LKVibrateManager.h"
 #include "puzzle/Parameter.h"
 #include "services/ParameterService.h"
@@ -46,7 +48,7 @@ void SkinCell::Init(const data::game::SkinDTO& skin, const engine::Sprite& thumb
     SetActive(_hiddenOverlay.Get(), isHidden);
     if (engine::RoundedRect* background = _backgroundImage.Get())
     {
-        background->Color = {backgroundColor.r, backgroundColor.g, backgroundColor.b, backgroundAlpha};
+        background->Color = framework::Utility::CopyColor(backgroundColor, {}, {}, {}, backgroundAlpha);
     }
     if (engine::RoundedRect* outline = _outline.Get())
     {
@@ -290,12 +292,10 @@ void SkinView::UpdateTab(std::optional<int> currentSkinId)
         cells.push_back(std::move(cell));
     }
     std::vector<SkinListData> pages;
-    for (size_t start = 0; start < cells.size(); start += kCellsPerPage)
+    for (std::vector<SkinCellData>& chunk : framework::SequenceExt::Chunks(cells, kCellsPerPage))
     {
         SkinListData page;
-        const size_t end = std::min(cells.size(), start + kCellsPerPage);
-        page.Skins.assign(cells.begin() + static_cast<std::ptrdiff_t>(start),
-                          cells.begin() + static_cast<std::ptrdiff_t>(end));
+        page.Skins = std::move(chunk);
         page.BackgroundColor = cellBackground;
         page.BackgroundAlpha = cellAlpha;
         page.OutlineColorSelected = outline;

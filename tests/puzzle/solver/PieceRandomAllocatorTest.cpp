@@ -1,4 +1,5 @@
 #include "puzzle/solver/PieceRandomAllocator.h"
+#include "framework/Utility.h"
 
 #include "puzzle/solver/RandomSource.h"
 #include "puzzle/solver/Solver.h"
@@ -185,7 +186,7 @@ TEST(PieceRandomAllocator, ShuffleSwapsEachPlaceFromTheEndWithOneAtOrBeforeIt)
 {
     ScriptedRandom random({0, 2, 2, 0});
     std::vector<int> items = {10, 20, 30, 40, 50};
-    TessarySolver::Shuffle(items, random);
+    framework::Utility::Shuffle(items, random);
     EXPECT_EQ(random.Asked, (std::vector<std::pair<int, int>>{{0, 5}, {0, 4}, {0, 3}, {0, 2}}));
     // Swaps 4 with 0, 3 with 2, 2 with itself, 1 with 0.
     EXPECT_EQ(items, (std::vector<int>{20, 50, 40, 30, 10}));
