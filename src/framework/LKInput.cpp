@@ -1,6 +1,6 @@
 #include "framework/LKInput.h"
 
-namespace framework
+namespace Shared::LKInput
 {
 
 glm::vec3 DefaultInputStrategy::mousePosition()
@@ -23,4 +23,4 @@ void LKInput::InjectInputStrategy(std::shared_ptr<IInputStrategy> inputStrategy)
     }
 }
 
-} // namespace framework
+} // namespace Shared::LKInput

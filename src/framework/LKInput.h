@@ -9,7 +9,7 @@
 
 #include "engine/Input.h"
 
-namespace framework
+namespace Shared::LKInput
 {
 
 using KeyCode = engine::KeyCode;
@@ -61,4 +61,4 @@ private:
     static std::shared_ptr<IInputStrategy>& Holder();
 };
 
-} // namespace framework
+} // namespace Shared::LKInput

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
-#include "framework/LKDebug.h"
 #include "platform/AtomicFile.h"
 
 namespace framework
@@ -249,8 +249,8 @@ std::string MouseRecorderInputStrategy::Save(const std::string& filePath)
     std::string error;
     if (made || !platform::ReplaceFile(path, nlohmann::json(Records()).dump(), platform::FileAccess::Shared, error))
     {
-        LKDebug::LogError("[MouseRecorder] the recording cannot be written to " + filePath + ": " +
-                          (made ? made.message() : error));
+        engine::Log::Error("[MouseRecorder] the recording cannot be written to " + filePath + ": " +
+                           (made ? made.message() : error));
         return {};
     }
     return filePath;
@@ -267,8 +267,8 @@ void MouseRecorderInputStrategy::Load(const std::string& filePath)
     const platform::ReadStatus status = platform::ReadWholeFile(filePath, bytes, error);
     if (status != platform::ReadStatus::Read)
     {
-        LKDebug::LogError("[MouseRecorder] the recording " + filePath + " cannot be read: " +
-                          (status == platform::ReadStatus::Missing ? std::string("it is missing") : error));
+        engine::Log::Error("[MouseRecorder] the recording " + filePath + " cannot be read: " +
+                           (status == platform::ReadStatus::Missing ? std::string("it is missing") : error));
         SetRecords({});
         return;
     }
@@ -288,7 +288,7 @@ void MouseRecorderInputStrategy::LoadText(const std::string& text, const std::st
     }
     catch (const nlohmann::json::exception& damaged)
     {
-        LKDebug::LogError("[MouseRecorder] the recording " + source + " is damaged: " + damaged.what());
+        engine::Log::Error("[MouseRecorder] the recording " + source + " is damaged: " + damaged.what());
         SetRecords({});
     }
 }

@@ -45,7 +45,7 @@ void from_json(const nlohmann::json& json, MouseRecords& records);
 // What both recorders share: one sample a frame while recording, the replay clock, and the per-frame
 // subscriptions and scene-unload handlers, which end with the recorder.
 template <class Record>
-class RecorderBase : public DefaultInputStrategy, public engine::Lifetime
+class RecorderBase : public Shared::LKInput::DefaultInputStrategy, public engine::Lifetime
 {
 public:
     bool IsRecording = false;
@@ -163,7 +163,7 @@ private:
 };
 
 // Both recorders together: what the creative scene installs as the current strategy.
-class MouseRecorderInputStrategy : public DefaultInputStrategy
+class MouseRecorderInputStrategy : public Shared::LKInput::DefaultInputStrategy
 {
 public:
     bool IsRecording = false;

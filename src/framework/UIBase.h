@@ -39,7 +39,7 @@ private:
 
 // Reports the pointer's buttons only for presses and releases that reached UIBase; always about button 0.
 // Fails with DeadReference when no UIBase is loaded (the stage scene always holds one).
-class InputBlockedByUIStrategy : public DefaultInputStrategy
+class InputBlockedByUIStrategy : public Shared::LKInput::DefaultInputStrategy
 {
 public:
     bool GetMouseButton(int button) override;

@@ -289,7 +289,7 @@ TEST_F(CreativeScene, ARecordedTakeReplayedAfterAReloadSolvesTheStageAgain)
     ASSERT_FALSE(saved.empty());
     EXPECT_TRUE(std::filesystem::exists(saved));
     EXPECT_NE(saved.find("Assets/ResourcesOutside/Data/UserMouseRecords/UserMouseRecord_"), std::string::npos);
-    EXPECT_EQ(framework::LKInput::Current(), puzzle::InGameInputManager::InputStrategy());
+    EXPECT_EQ(Shared::LKInput::LKInput::Current(), puzzle::InGameInputManager::InputStrategy());
 
     _driver->Key("R");
     ASSERT_TRUE(WaitFor([this] { return Tessary() && !Tessary()->IsGameClear(); }, 30));
@@ -302,7 +302,7 @@ TEST_F(CreativeScene, ARecordedTakeReplayedAfterAReloadSolvesTheStageAgain)
     // A reload in the middle of a replay hands the input back to the game.
     _driver->Key("R");
     _driver->Frames(5);
-    EXPECT_EQ(framework::LKInput::Current(), puzzle::InGameInputManager::InputStrategy());
+    EXPECT_EQ(Shared::LKInput::LKInput::Current(), puzzle::InGameInputManager::InputStrategy());
     EXPECT_FALSE(DatabaseExists());
 }
 

@@ -1,10 +1,10 @@
 #include "puzzle/input/InGameInputManager.h"
 
+#include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
 #include "engine/render/Physics.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/LKDebug.h"
 #include "framework/UIBase.h"
 #include "framework/managers/LKPopupManager.h"
 #include "puzzle/input/ITouchTarget.h"
@@ -12,9 +12,9 @@
 namespace puzzle
 {
 
-const std::shared_ptr<framework::IInputStrategy>& InGameInputManager::InputStrategy()
+const std::shared_ptr<Shared::LKInput::IInputStrategy>& InGameInputManager::InputStrategy()
 {
-    static const std::shared_ptr<framework::IInputStrategy> strategy =
+    static const std::shared_ptr<Shared::LKInput::IInputStrategy> strategy =
         std::make_shared<framework::InputBlockedByUIStrategy>();
     return strategy;
 }
@@ -27,7 +27,7 @@ InGameInputManager::InGameInputManager()
 void InGameInputManager::OnStarted()
 {
     LKSingletonBehaviour::OnStarted();
-    framework::LKInput::InjectInputStrategy(InputStrategy());
+    Shared::LKInput::LKInput::InjectInputStrategy(InputStrategy());
 }
 
 void InGameInputManager::OnFrame()
@@ -35,10 +35,10 @@ void InGameInputManager::OnFrame()
     const framework::LKPopupManager* popups = framework::LKPopupManager::Instance();
     const int popupCount = popups ? popups->PopupCount() : 0;
     // Asked every frame, so that a release under a popup is used up there and not taken for a later tap.
-    const bool released = framework::LKInput::GetMouseButtonUp(0);
+    const bool released = Shared::LKInput::LKInput::GetMouseButtonUp(0);
     if (popupCount <= 0 && released)
     {
-        CheckPuzzleTargetTouch(framework::LKInput::mousePosition());
+        CheckPuzzleTargetTouch(Shared::LKInput::LKInput::mousePosition());
     }
 }
 
@@ -58,7 +58,7 @@ void InGameInputManager::CheckPuzzleTargetTouch(glm::vec3 touchPos)
         engine::Physics::Raycast(camera->ScreenPointToRay({touchPos.x, touchPos.y}));
     if (!hit || !hit->Target)
     {
-        framework::LKDebug::Log("当たり判定にヒットしませんでした");
+        engine::Log::Info("当たり判定にヒットしませんでした");
         return;
     }
     if (auto* target = hit->Target->Object().GetComponent<ITouchTarget>())
@@ -66,7 +66,7 @@ void InGameInputManager::CheckPuzzleTargetTouch(glm::vec3 touchPos)
         target->OnTouch();
         return;
     }
-    framework::LKDebug::Log("ITouchTargetコンポーネントを持っていないオブジェクトにヒットしました");
+    engine::Log::Info("ITouchTargetコンポーネントを持っていないオブジェクトにヒットしました");
 }
 
 } // namespace puzzle

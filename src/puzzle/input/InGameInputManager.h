@@ -20,7 +20,7 @@ class InGameInputManager : public framework::LKSingletonBehaviour<InGameInputMan
 {
 public:
     // The UI-blocked strategy, made once per process and installed by every stage scene.
-    static const std::shared_ptr<framework::IInputStrategy>& InputStrategy();
+    static const std::shared_ptr<Shared::LKInput::IInputStrategy>& InputStrategy();
 
     InGameInputManager();
 

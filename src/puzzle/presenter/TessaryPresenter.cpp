@@ -4,6 +4,7 @@
 #include <limits>
 #include <set>
 
+#include "engine/Log.h"
 #include "engine/async/MessageBroker.h"
 #include "engine/async/StreamTime.h"
 #include "engine/render/Camera.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/UiRect.h"
 #include "framework/Const.h"
 #include "framework/Global.h"
-#include "framework/LKDebug.h"
 #include "framework/LKInput.h"
 #include "framework/managers/LKAudioManager.h"
 #include "framework/managers/LKPopupManager.h"
@@ -140,8 +140,8 @@ PieceView* TessaryPresenter::InstantiatePieceView()
     const engine::Template* source = engine::Resources::FindTemplate(framework::Const::PieceOriginalPath);
     if (!source)
     {
-        framework::LKDebug::LogError("指定したパス: " + std::string(framework::Const::PieceOriginalPath) +
-                                     " のオブジェクトがありませんでした");
+        engine::Log::Error("指定したパス: " + std::string(framework::Const::PieceOriginalPath) +
+                           " のオブジェクトがありませんでした");
         return nullptr;
     }
     engine::SceneObject& made = engine::Resources::Instantiate(*source, nullptr);
@@ -198,17 +198,17 @@ bool TessaryPresenter::Setup(const std::shared_ptr<const PuzzleDTO>& dto)
 {
     if (_tessaryModel)
     {
-        framework::LKDebug::LogError("[TessaryPresenter] a stage is already set up");
+        engine::Log::Error("[TessaryPresenter] a stage is already set up");
         return false;
     }
     if (!dto)
     {
-        framework::LKDebug::LogError("[TessaryPresenter] no stage to build");
+        engine::Log::Error("[TessaryPresenter] no stage to build");
         return false;
     }
     if (const std::string problem = dto->Validate(); !problem.empty())
     {
-        framework::LKDebug::LogError("[TessaryPresenter] the stage cannot be built: " + problem);
+        engine::Log::Error("[TessaryPresenter] the stage cannot be built: " + problem);
         return false;
     }
     StagePositionView* stage = dto->StagePositionView();
@@ -720,7 +720,7 @@ void TessaryPresenter::RevertPieces()
     const std::vector<PieceMoveCache> records = model.FetchLastPieceMoveCaches();
     if (records.empty())
     {
-        framework::LKDebug::LogError("キャッシュがない状態でRevertItemが使用されました");
+        engine::Log::Error("キャッシュがない状態でRevertItemが使用されました");
         return;
     }
     RevertPickingPiece();
@@ -1078,7 +1078,7 @@ engine::Task<> TessaryPresenter::BackToNormalLevelAsync()
             popups ? popups->Create<framework::BasePopup>(framework::Popup::AskGoToHomePopup) : nullptr;
         if (!popup)
         {
-            framework::LKDebug::LogError("[TessaryPresenter] the popup asking to leave the special stage is missing");
+            engine::Log::Error("[TessaryPresenter] the popup asking to leave the special stage is missing");
             co_return;
         }
         services::WordService& words = services::WordService::I();
@@ -1119,8 +1119,7 @@ engine::Task<> TessaryPresenter::BackToNormalLevelAsync()
     }
     catch (const std::exception& error)
     {
-        framework::LKDebug::LogError(std::string("[TessaryPresenter] leaving the special stage failed: ") +
-                                     error.what());
+        engine::Log::Error(std::string("[TessaryPresenter] leaving the special stage failed: ") + error.what());
     }
 }
 
@@ -1164,7 +1163,7 @@ void TessaryPresenter::SetupAddContainerGuide()
             if (!*idleDone)
             {
                 *idle -= delta;
-                if (showing || framework::LKInput::GetMouseButton(0))
+                if (showing || Shared::LKInput::LKInput::GetMouseButton(0))
                 {
                     *idle = idleStart;
                 }
@@ -1222,7 +1221,7 @@ void TessaryPresenter::SetupTutorials(int normalStageId, bool isSpecialStage)
         }
         else
         {
-            framework::LKDebug::LogError("[TessaryPresenter] the finger tutorial template is missing");
+            engine::Log::Error("[TessaryPresenter] the finger tutorial template is missing");
         }
         if (FingerTutorial* finger = _fingerTutorial.Get())
         {

@@ -54,7 +54,7 @@ void FingerCanvas::OnFrame()
     {
         return;
     }
-    const glm::vec3 pointer = framework::LKInput::mousePosition();
+    const glm::vec3 pointer = Shared::LKInput::LKInput::mousePosition();
     touchPoint->SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
     touchPoint->Pivot = glm::vec2(0.5f);
     touchPoint->Position = rect->ScreenToChildPosition({pointer.x, pointer.y});
@@ -69,7 +69,7 @@ glm::vec3 FingerCanvas::GetStickFingerPosition(const engine::Camera& mainCamera,
     }
     else
     {
-        const glm::vec3 pointer = framework::LKInput::mousePosition();
+        const glm::vec3 pointer = Shared::LKInput::LKInput::mousePosition();
         screen = {pointer.x, pointer.y};
     }
     return mainCamera.ScreenToWorldPoint({screen.x, screen.y, cameraDistance});

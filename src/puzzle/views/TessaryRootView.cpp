@@ -85,19 +85,20 @@ void TessaryRootView::ActivateAddContainerGuide()
     // Each showing has its own minimum time: the check of an earlier showing ends here.
     _addContainerGuideCheck.Dispose();
     auto minimum = std::make_shared<float>(AddContainerGuideMinimumSeconds);
-    _addContainerGuideCheck = engine::Streams::EveryFrame().Subscribe(*this,
-                                                                      [this, minimum]
-                                                                      {
-                                                                          if (*minimum > 0)
-                                                                          {
-                                                                              *minimum -= engine::Time::DeltaTime();
-                                                                              return;
-                                                                          }
-                                                                          if (framework::LKInput::GetMouseButton(0))
-                                                                          {
-                                                                              DeactivateAddContainerGuide();
-                                                                          }
-                                                                      });
+    _addContainerGuideCheck =
+        engine::Streams::EveryFrame().Subscribe(*this,
+                                                [this, minimum]
+                                                {
+                                                    if (*minimum > 0)
+                                                    {
+                                                        *minimum -= engine::Time::DeltaTime();
+                                                        return;
+                                                    }
+                                                    if (Shared::LKInput::LKInput::GetMouseButton(0))
+                                                    {
+                                                        DeactivateAddContainerGuide();
+                                                    }
+                                                });
     _guidingAddContainerTween.Kill();
     if (engine::UiRect* guide = _addContainerGuideImage.Get())
     {

@@ -32,7 +32,7 @@ std::shared_ptr<UserMouseRecorderConfigData> UserMouseRecorderConfigData::Load(c
     std::string error;
     if (file.empty() || platform::ReadWholeFile(file, bytes, error) != platform::ReadStatus::Read)
     {
-        framework::LKDebug::LogError("[MouseRecorder] the recorder config is missing: " + file.string());
+        engine::Log::Error("[MouseRecorder] the recorder config is missing: " + file.string());
         return nullptr;
     }
     try
@@ -46,8 +46,7 @@ std::shared_ptr<UserMouseRecorderConfigData> UserMouseRecorderConfigData::Load(c
     }
     catch (const nlohmann::json::exception& damaged)
     {
-        framework::LKDebug::LogError("[MouseRecorder] the recorder config " + file.string() +
-                                     " is damaged: " + damaged.what());
+        engine::Log::Error("[MouseRecorder] the recorder config " + file.string() + " is damaged: " + damaged.what());
         return nullptr;
     }
 }
@@ -89,7 +88,7 @@ void UserMouseRecorder::OnFrame()
     {
         return;
     }
-    if (framework::LKInput::GetKeyDown(framework::KeyCode::Q))
+    if (Shared::LKInput::LKInput::GetKeyDown(Shared::LKInput::KeyCode::Q))
     {
         if (_mouseRecorder->IsSimulating)
         {
@@ -104,7 +103,7 @@ void UserMouseRecorder::OnFrame()
             StartRecording();
         }
     }
-    if (framework::LKInput::GetKeyDown(framework::KeyCode::P))
+    if (Shared::LKInput::LKInput::GetKeyDown(Shared::LKInput::KeyCode::P))
     {
         if (_mouseRecorder->IsRecording)
         {
@@ -125,7 +124,7 @@ void UserMouseRecorder::StartRecording()
 {
     engine::Time::SetTimeScale(_config->MouseRecordingSpeed);
     _mouseRecorder->StartRecording();
-    framework::LKInput::InjectInputStrategy(_mouseRecorder);
+    Shared::LKInput::LKInput::InjectInputStrategy(_mouseRecorder);
     framework::LKDebug::Log("-- マウス録画開始 --", framework::LKDebug::LogColor::Red);
 }
 
@@ -147,7 +146,7 @@ void UserMouseRecorder::StartSimulation()
     _mouseRecorder->Load(_config->RecordsData);
     engine::Time::SetTimeScale(_config->MouseSimulateSpeed);
     _mouseRecorder->StartSimulation(1);
-    framework::LKInput::InjectInputStrategy(_mouseRecorder);
+    Shared::LKInput::LKInput::InjectInputStrategy(_mouseRecorder);
     framework::LKDebug::Log("-- マウスシミュレーション開始 --", framework::LKDebug::LogColor::Red);
 }
 
@@ -161,7 +160,7 @@ void UserMouseRecorder::StopSimulation()
 
 void UserMouseRecorder::RestoreInGameInput()
 {
-    framework::LKInput::InjectInputStrategy(puzzle::InGameInputManager::InputStrategy());
+    Shared::LKInput::LKInput::InjectInputStrategy(puzzle::InGameInputManager::InputStrategy());
 }
 
 void UserMouseRecorder::OnDestroyed()
@@ -170,7 +169,7 @@ void UserMouseRecorder::OnDestroyed()
     {
         _mouseRecorder->Dispose();
         // A recorder that goes while it is the current strategy hands the input back to the game.
-        if (framework::LKInput::Current() == _mouseRecorder)
+        if (Shared::LKInput::LKInput::Current() == _mouseRecorder)
         {
             RestoreInGameInput();
         }
