@@ -52,11 +52,19 @@ engine::SceneObject& BuildAudioManager(engine::SceneObject* parent)
     manager._pieceContainerClearSe = Effect(SoundNames::ContainerClear);
     return object;
 }
+// The tracking-consent manager, for a scene that asks for it without having booted (the tools' scenes).
+engine::SceneObject& BuildAttManager(engine::SceneObject* parent)
+{
+    engine::SceneObject& object = engine::World::I().CreateObject("AttManager", parent);
+    object.AddComponent<services::AttManager>();
+    return object;
+}
 } // namespace
 
 void RegisterManagerTemplates()
 {
     engine::Resources::RegisterTemplate(std::string(scenes::boot::LAM::TemplatePath), BuildAudioManager);
+    engine::Resources::RegisterTemplate(std::string(services::AttManager::TemplatePath), BuildAttManager);
 }
 
 void BuildLoadingScene(engine::Scene&)

@@ -2,17 +2,36 @@
 
 #include <fstream>
 
-#include "framework/LKDebug.h"
+#include "engine/Log.h"
 
 namespace puzzle
 {
+
+void to_json(nlohmann::json& json, MovePieceSpeedType type)
+{
+    json = type == MovePieceSpeedType::Speed ? "Speed" : "Duration";
+}
+
+void from_json(const nlohmann::json& json, MovePieceSpeedType& type)
+{
+    if (json == "Speed" || json == 0)
+    {
+        type = MovePieceSpeedType::Speed;
+        return;
+    }
+    type = MovePieceSpeedType::Duration;
+    if (json != "Duration" && json != 1)
+    {
+        engine::Log::Error("tuning: MovePieceSpeedType " + json.dump() + " is not Speed or Duration; Duration is used");
+    }
+}
 
 ParameterData Parameter::LoadData(const std::filesystem::path& file)
 {
     std::ifstream stream(file);
     if (!stream)
     {
-        framework::LKDebug::LogError("tuning file missing: " + file.string() + "; using the defaults");
+        engine::Log::Error("tuning file missing: " + file.string() + "; using the defaults");
         return {};
     }
     try
@@ -21,8 +40,7 @@ ParameterData Parameter::LoadData(const std::filesystem::path& file)
     }
     catch (const nlohmann::json::exception& e)
     {
-        framework::LKDebug::LogError("tuning file " + file.string() + " is damaged (" + e.what() +
-                                     "); using the defaults");
+        engine::Log::Error("tuning file " + file.string() + " is damaged (" + e.what() + "); using the defaults");
         return {};
     }
 }

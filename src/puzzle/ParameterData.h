@@ -24,8 +24,10 @@ enum class MovePieceSpeedType
     Duration = 1,
 };
 
-NLOHMANN_JSON_SERIALIZE_ENUM(MovePieceSpeedType,
-                             {{MovePieceSpeedType::Speed, "Speed"}, {MovePieceSpeedType::Duration, "Duration"}})
+// Written by name. Read from its name or number; anything else is an error line and Duration, the default,
+// since the flight would otherwise be timed by a speed nobody chose.
+void to_json(nlohmann::json& json, MovePieceSpeedType type);
+void from_json(const nlohmann::json& json, MovePieceSpeedType& type);
 
 struct ParameterData
 {

@@ -473,6 +473,7 @@ void Rewards(Session& s)
             for (size_t i = 0; i < box->_boxCells.size(); ++i)
             {
                 box->_boxCells[i]->Init(i == 4 ? 0 : 10 * static_cast<int>(i + 1), nullptr, skin);
+                box->_boxCells[i]->SetSkin(box->Preview._renderTexture);
             }
         }
         else

@@ -19,6 +19,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Pager.h"
+#include "engine/ui/UiRect.h"
 #include "framework/Global.h"
 #include "framework/managers/LKPopupManager.h"
 #include "play/StageSceneFixture.h"
@@ -308,6 +309,61 @@ TEST_F(SkinPlay, BackKeepsTheSkinAndAStoredSkinOutsideTheCatalogueOpensOnTheDefa
     EXPECT_EQ(closes, 3);
 }
 
+// What the stage hands the skin screen for behind its list is copied there, each made again from its template,
+// and the copies go with the screen.
+TEST_F(SkinPlay, TheBackgroundObjectsAreCopiedBehindTheSkinScreenAndGoWithIt)
+{
+    ShowSideSkinButtonFromTheStart(8);
+    Open();
+    engine::Resources::RegisterTemplate("Prefabs/Backdrop",
+                                        [](engine::SceneObject* parent) -> engine::SceneObject&
+                                        {
+                                            engine::SceneObject& root =
+                                                engine::World::I().CreateObject("Backdrop", parent);
+                                            root.AddComponent<engine::MeshRenderer>().Mesh =
+                                                std::make_shared<engine::Mesh>();
+                                            return root;
+                                        });
+    engine::SceneObject& backdrop =
+        engine::Resources::Instantiate(*engine::Resources::FindTemplate("Prefabs/Backdrop"));
+    backdrop.GetTransform().SetPosition({1, 2, 3});
+    engine::SceneObject& bare = engine::World::I().CreateObject("Bare");
+    scenes::SkinSceneAdapter::I()->SetSkinBackgroundObjects({backdrop, bare});
+    auto backdrops = []
+    {
+        std::vector<engine::SceneObject*> found;
+        for (engine::MeshRenderer* renderer : engine::World::I().FindObjectsOfType<engine::MeshRenderer>())
+        {
+            if (renderer->Object().Name() == "Backdrop")
+            {
+                found.push_back(&renderer->Object());
+            }
+        }
+        return found;
+    };
+    const size_t errorsBefore = _environment.Errors().size();
+
+    ASSERT_TRUE(Tap("skinBtn"));
+    ASSERT_TRUE(WaitFor([] { return SkinScreen() != nullptr; }, 60));
+    const std::vector<engine::SceneObject*> shown = backdrops();
+    ASSERT_EQ(shown.size(), 2u);
+    engine::SceneObject* copy = shown[0] == &backdrop ? shown[1] : shown[0];
+    const engine::Camera* skinCamera = copy->GetTransform().Parent()
+                                           ? copy->GetTransform().Parent()->Object().GetComponent<engine::Camera>()
+                                           : nullptr;
+    ASSERT_NE(skinCamera, nullptr);
+    EXPECT_NE(skinCamera, engine::Camera::Main());
+    const glm::vec3 expected = engine::Camera::Main()->GetTransform().InverseTransformPoint({1, 2, 3});
+    EXPECT_LT(glm::distance(copy->GetTransform().LocalPosition(), expected), 1e-4f);
+    ASSERT_EQ(_environment.Errors().size(), errorsBefore + 1);
+    EXPECT_NE(_environment.Errors().back().find("Bare was not made from a template"), std::string::npos);
+
+    ASSERT_TRUE(Tap("BackBtn"));
+    _driver->Frames(30);
+    ASSERT_EQ(SkinScreen(), nullptr);
+    EXPECT_EQ(backdrops(), std::vector<engine::SceneObject*>{&backdrop});
+}
+
 // Leaving a special stage whose question was answered after the skin screen opened over it goes back to a
 // normal stage, with the skin screen closed: not to the skin screen alone, whose Back would have nothing to
 // go back to.
@@ -374,6 +430,7 @@ TEST_F(SkinPlay, TheRewardPopupsShowTheirPreviewsAndLetTheTextureGoOnHide)
             {
                 box->_boxCells[i]->Init(
                     i == 4 ? 0 : 10 * static_cast<int>(i + 1), [&coins] { ++coins; }, skin);
+                box->_boxCells[i]->SetSkin(preview->_renderTexture);
             }
         }
         ASSERT_NE(preview, nullptr) << kind.Name;
@@ -410,9 +467,11 @@ TEST_F(SkinPlay, TheBoxPickSpendsItsKeysOpensEachBoxOnceAndDropsTheRetryAfterTwo
     // A box opens once: a second tap adds nothing.
     services::PlayerService& player = services::PlayerService::I();
     const int before = player.Coin();
+    // The boxes share their field's name with the debug menu's button: the first box by its place.
+    const glm::vec2 firstBox = box->_boxCells[0]->Object().GetComponent<engine::UiRect>()->ScreenBounds().Center();
     for (int tap = 0; tap < 2; ++tap)
     {
-        ASSERT_TRUE(Tap("btn"));
+        _driver->TapAt(firstBox.x, firstBox.y);
         _driver->Frames(30);
     }
     EXPECT_EQ(player.Coin(), before + 50);

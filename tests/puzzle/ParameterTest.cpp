@@ -36,6 +36,19 @@ TEST(TuningAsset, AMissingFieldKeepsItsDefaultAndADamagedFileGivesAllDefaults)
     EXPECT_EQ(partial.MovePieceSpeedType, puzzle::MovePieceSpeedType::Speed);
     EXPECT_FLOAT_EQ(partial.MovePieceDuration, 0.15f);
 
+    // A kind that is not one is said, and the flight keeps its default timing.
+    for (const char* kind : {R"("Fast")", "2", "true"})
+    {
+        std::ofstream(folder / "kind.json") << R"({"PutPieceDuration": 0.3, "MovePieceSpeedType": )" << kind << "}";
+        const int before = engine::Log::ErrorCount();
+        const ParameterData read = Parameter::LoadData(folder / "kind.json");
+        EXPECT_EQ(read.MovePieceSpeedType, puzzle::MovePieceSpeedType::Duration) << kind;
+        EXPECT_FLOAT_EQ(read.PutPieceDuration, 0.3f) << kind;
+        EXPECT_EQ(engine::Log::ErrorCount(), before + 1) << kind;
+    }
+    std::ofstream(folder / "speed.json") << R"({"MovePieceSpeedType": 0})";
+    EXPECT_EQ(Parameter::LoadData(folder / "speed.json").MovePieceSpeedType, puzzle::MovePieceSpeedType::Speed);
+
     std::ofstream(folder / "broken.json") << "{ not json";
     const int errors = engine::Log::ErrorCount();
     const ParameterData broken = Parameter::LoadData(folder / "broken.json");

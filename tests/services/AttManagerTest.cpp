@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "content/Scenes.h"
 #include "data/DataFixtures.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
@@ -56,6 +57,17 @@ TEST(AttManager, IsMadeFromItsTemplateOnFirstUseAndASecondCopyRemovesItself)
     EXPECT_EQ(AttManager::I(), first);
     EXPECT_EQ(engine::World::I().FindObjectsOfType<AttManager>().size(), 1u);
     EXPECT_EQ(built, 1);
+    EXPECT_TRUE(env.Errors().empty()) << env.AllErrors();
+}
+
+TEST(AttManager, TheGameRegistersItsTemplateSoAToolSceneGetsOneWithoutAnErrorLine)
+{
+    data_tests::DataEnvironment env;
+    RegisterScenes();
+    content::RegisterManagerTemplates();
+    engine::World::I().LoadScene("Empty");
+    Step();
+    ASSERT_NE(AttManager::I(), nullptr);
     EXPECT_TRUE(env.Errors().empty()) << env.AllErrors();
 }
 

@@ -80,7 +80,9 @@ SceneObject& Resources::Instantiate(const Template& source, SceneObject* parent)
         World& W;
         ~EndBatch() { W.EndBatch(); }
     } end{world};
-    return source.Build(parent);
+    SceneObject& root = source.Build(parent);
+    root.SetTemplatePath(source.Path);
+    return root;
 }
 
 std::filesystem::path Resources::FindFile(std::string_view path, std::initializer_list<std::string_view> extensions)

@@ -35,7 +35,8 @@ public:
     static void RegisterTemplate(const std::string& path, TemplateBuilder builder);
     // Null when no template has that path.
     static const Template* FindTemplate(std::string_view path);
-    // Builds the template; OnCreated of everything it made has run when this returns.
+    // Builds the template; OnCreated of everything it made has run when this returns. The root remembers the
+    // template's path, so the tree can be made again (a copy as the template made it).
     static SceneObject& Instantiate(const Template& source, SceneObject* parent = nullptr);
 
     // The folder that file-backed assets are read from.

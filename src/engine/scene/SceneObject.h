@@ -24,6 +24,9 @@ public:
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
+    // The path of the template this tree was instantiated from, on its root; empty for anything else.
+    const std::string& TemplatePath() const { return _templatePath; }
+    void SetTemplatePath(std::string path) { _templatePath = std::move(path); }
     Transform& GetTransform() { return _transform; }
     const Transform& GetTransform() const { return _transform; }
     Scene& OwnerScene() const { return *_scene; }
@@ -161,6 +164,7 @@ private:
 
     Scene* _scene;
     std::string _name;
+    std::string _templatePath;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
     int _layer = 0;

@@ -185,13 +185,6 @@ void KeyCell::HideOnKey()
 void SelectBoxPopup::Init(const data::game::SkinDTO&)
 {
     ShowPreview();
-    for (const engine::Ref<BoxCell>& box : _boxCells)
-    {
-        if (BoxCell* cell = box.Get())
-        {
-            cell->SetSkin(Preview._renderTexture);
-        }
-    }
 }
 
 void SelectBoxPopup::GenerateSkin(const data::game::SkinDTO&) {}

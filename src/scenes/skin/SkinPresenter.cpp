@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/Log.h"
 #include "engine/async/MessageBroker.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
-#include "framework/LKDebug.h"
 #include "scenes/skin/SkinSceneAdapter.h"
 #include "services/ParameterService.h"
 #include "services/PlayerService.h"
@@ -28,8 +28,8 @@ std::optional<data::game::SkinDTO> StartingSkin()
         return skin;
     }
     const int fallback = services::ParameterService::I().GetIntParam("default_skin_id");
-    framework::LKDebug::LogError(fmt::format(
-        "[Skin] the selected skin {} is not in the catalogue; the screen opens on skin {}", stored, fallback));
+    engine::Log::Error(fmt::format("[Skin] the selected skin {} is not in the catalogue; the screen opens on skin {}",
+                                   stored, fallback));
     if (std::optional<data::game::SkinDTO> skin = skins.GetSkinDTO(fallback))
     {
         return skin;
@@ -64,8 +64,15 @@ void SkinBackgroundView::Init(const std::vector<engine::Ref<engine::SceneObject>
         {
             continue;
         }
-        // The engine has no general copy of an object tree: the copy is an anchor in the source's place.
-        engine::SceneObject& copy = camera->Object().CreateChild(original->Name());
+        // A copy is the source's template made again, as the template makes it.
+        const engine::Template* maker = engine::Resources::FindTemplate(original->TemplatePath());
+        if (!maker)
+        {
+            engine::Log::Error("SkinBackgroundView: " + original->Name() +
+                               " was not made from a template, so it has no copy behind the skin screen");
+            continue;
+        }
+        engine::SceneObject& copy = engine::Resources::Instantiate(*maker, &camera->Object());
         copy.GetTransform().SetLocalPosition(
             main->GetTransform().InverseTransformPoint(original->GetTransform().Position()));
         _instantiatedObjects.emplace_back(copy);
