@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "framework/LKDebug.h"
+#include "engine/Log.h"
 
 namespace framework
 {
@@ -117,7 +117,7 @@ Color ColorExtension::ConvertColorCodeToColor(std::string_view colorCode)
     {
         return *color;
     }
-    LKDebug::Log("カラーコードからColorの変換に失敗しました");
+    engine::Log::Info("カラーコードからColorの変換に失敗しました");
     return {1, 1, 1, 1};
 }
 

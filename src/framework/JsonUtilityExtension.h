@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Log.h"
 #include "engine/scene/Resources.h"
-#include "framework/LKDebug.h"
 
 namespace framework
 {
@@ -52,7 +52,7 @@ struct JsonUtilityExtension
         }
         catch (const nlohmann::json::exception& e)
         {
-            LKDebug::LogError(std::string("JSONの読み込みに失敗しました: ") + e.what());
+            engine::Log::Error(std::string("JSONの読み込みに失敗しました: ") + e.what());
             return std::nullopt;
         }
     }
@@ -70,7 +70,7 @@ struct JsonUtilityExtension
         }
         catch (const nlohmann::json::exception& e)
         {
-            LKDebug::LogError(std::string("JSONの読み込みに失敗しました: ") + e.what());
+            engine::Log::Error(std::string("JSONの読み込みに失敗しました: ") + e.what());
             return std::nullopt;
         }
     }
@@ -80,7 +80,7 @@ private:
     {
         const std::string text = json.dump(prettyPrint ? 4 : -1);
         std::ofstream(dataPath, std::ios::binary | std::ios::trunc) << text;
-        LKDebug::Log(text);
+        engine::Log::Info(text);
     }
     static std::optional<nlohmann::json> Read(const std::filesystem::path& dataPath, bool isStreamReader)
     {
@@ -98,13 +98,13 @@ private:
         text << file.rdbuf();
         if (text.str().empty())
         {
-            LKDebug::LogError("ファイルが存在しません！" + dataPath.string());
+            engine::Log::Error("ファイルが存在しません！" + dataPath.string());
             return std::nullopt;
         }
         nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
         if (json.is_discarded())
         {
-            LKDebug::LogError("JSONの読み込みに失敗しました: " + dataPath.string());
+            engine::Log::Error("JSONの読み込みに失敗しました: " + dataPath.string());
             return std::nullopt;
         }
         return json;

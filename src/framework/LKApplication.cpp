@@ -3,7 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "framework/LKDebug.h"
+#include "engine/Log.h"
 #include "framework/LocalStores.h"
 
 namespace framework
@@ -27,7 +27,7 @@ platform::sdk::Services& LKApplication::Sdk()
     if (!attachedSdk)
     {
         static platform::sdk::Services fallback = platform::sdk::MakeDesktopServices(
-            {.Folder = LocalStores::DataDir()}, [](std::string_view line) { LKDebug::LogError(line); });
+            {.Folder = LocalStores::DataDir()}, [](std::string_view line) { engine::Log::Error(line); });
         return fallback;
     }
     return *attachedSdk;
@@ -59,7 +59,7 @@ void LKApplication::OpenURL(std::string_view url)
     std::string error;
     if (!Device().OpenLink(url, error))
     {
-        LKDebug::LogError(error);
+        engine::Log::Error(error);
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-#include "framework/LKDebug.h"
+#include "engine/Log.h"
 
 namespace framework
 {
@@ -25,7 +25,7 @@ Stores& Get()
 
 void Report(std::string_view line)
 {
-    LKDebug::LogError(line);
+    engine::Log::Error(line);
 }
 
 // Tests and tools that never opened a data folder get stores in a private temporary one.

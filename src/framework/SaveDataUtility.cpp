@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "framework/LKDebug.h"
+#include "engine/Log.h"
 #include "framework/LocalStores.h"
 #include "platform/KeyFile.h"
 
@@ -35,7 +35,7 @@ std::string SaveDataUtility::Tag(std::string_view tag)
         std::string error;
         if (!keyFile.Read(DataPath(), error))
         {
-            LKDebug::LogError(error);
+            engine::Log::Error(error);
             return {};
         }
         Cached() = std::move(keyFile);

@@ -1,8 +1,8 @@
 #include "framework/UIConfetti.h"
 
+#include "engine/Log.h"
 #include "engine/motion/ParticleEmitter.h"
 #include "engine/scene/Resources.h"
-#include "framework/LKDebug.h"
 #include "puzzle/Parameter.h"
 
 namespace framework
@@ -14,7 +14,7 @@ engine::ParticleEmitter* UIConfetti::Emit(glm::vec3 worldPosition, float size, e
     const engine::Template* source = parameter ? parameter->Templates().UIConfetti : nullptr;
     if (!source)
     {
-        LKDebug::LogError("UIConfetti: no confetti template");
+        engine::Log::Error("UIConfetti: no confetti template");
         return nullptr;
     }
     engine::SceneObject& burst = engine::Resources::Instantiate(*source, &parent);

@@ -1,9 +1,9 @@
 #include "services/AdService.h"
 
 #include "data/models/DBModel.h"
+#include "engine/Log.h"
 #include "engine/scene/Random.h"
 #include "framework/LKApplication.h"
-#include "framework/LKDebug.h"
 #include "framework/LKTimeUtil.h"
 #include "platform/sdk/Ads.h"
 #include "services/DebugService.h"
@@ -28,7 +28,7 @@ void AdService::LoadAdOnBoot()
     platform::sdk::Ads* ads = framework::LKApplication::Sdk().Ads.get();
     if (!ads)
     {
-        framework::LKDebug::LogError("[AdService] the platform has no ad mediation");
+        engine::Log::Error("[AdService] the platform has no ad mediation");
         return;
     }
     // The key itself is never logged.
@@ -63,14 +63,14 @@ void AdService::ShowFullScreenAd(const Callback& callback)
 
 void AdService::ShowFullScreenAd(const Callback& onSuccess, const Callback& /*onFailed*/, const Callback& onWillShow)
 {
-    framework::LKDebug::Log("TESSARY_CPI のため ShowFullScreenAd をスキップします");
+    engine::Log::Info("TESSARY_CPI のため ShowFullScreenAd をスキップします");
     Run(onWillShow);
     Run(onSuccess);
 }
 
 void AdService::ShowRewardVideoAd(const Callback& onSuccess, const Callback& /*onFailed*/, const Callback& onWillShow)
 {
-    framework::LKDebug::Log("TESSARY_CPI のため ShowRewardVideoAd をスキップします");
+    engine::Log::Info("TESSARY_CPI のため ShowRewardVideoAd をスキップします");
     Run(onWillShow);
     Run(onSuccess);
 }

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "data/models/DBModel.h"
+#include "engine/Log.h"
 #include "framework/Global.h"
 #include "framework/LKApplication.h"
 #include "framework/LKDebug.h"
@@ -132,8 +133,8 @@ void AnalyticsService::SendEvent(std::string_view name, std::string_view paramNa
     const auto [end, error] = std::from_chars(paramVal.data(), paramVal.data() + paramVal.size(), value);
     if (error != std::errc() || end != paramVal.data() + paramVal.size())
     {
-        framework::LKDebug::LogError(fmt::format("[Analytics] {}: {}={} is not a whole number; sent without it",
-                                                 eventName, paramName, paramVal));
+        engine::Log::Error(fmt::format("[Analytics] {}: {}={} is not a whole number; sent without it", eventName,
+                                       paramName, paramVal));
         framework::LKApplication::Sdk().Analytics->DesignEvent(eventName);
     }
     else
@@ -224,7 +225,7 @@ void AnalyticsService::SendUniqueEventIfNotYet(const std::vector<std::string>& e
 
 void AnalyticsService::OnRemoteConfigsUpdate()
 {
-    framework::LKDebug::Log("RemoteConfigsの値が変更された");
+    engine::Log::Info("RemoteConfigsの値が変更された");
     _isLoadRemoteConfig = true;
 }
 
@@ -239,25 +240,25 @@ std::string AnalyticsService::GetRemoteConfigValue(std::string_view key, std::st
     const platform::sdk::Analytics& analytics = *framework::LKApplication::Sdk().Analytics;
     if (!analytics.RemoteConfigReady())
     {
-        framework::LKDebug::Log(fmt::format("リモートのkey:{}が準備されていません", key));
+        engine::Log::Info(fmt::format("リモートのkey:{}が準備されていません", key));
         return std::string(defaltValue);
     }
     std::string value = analytics.RemoteConfigValue(key, defaltValue);
-    framework::LKDebug::Log("リモートのvalue:" + value);
+    engine::Log::Info("リモートのvalue:" + value);
     return value;
 }
 
 void AnalyticsService::SetMasterEnvCustomDimension01(std::string_view masterEnv)
 {
     framework::LKApplication::Sdk().Analytics->SetCustomDimension(1, masterEnv);
-    framework::LKDebug::Log(fmt::format("SetCustomDimension01:{}", masterEnv));
+    engine::Log::Info(fmt::format("SetCustomDimension01:{}", masterEnv));
 }
 
 void AnalyticsService::SetMasterEnvCustomDimension02(std::string_view masterEnv)
 {
     const std::string value = GetABTestingMasterEnv(masterEnv);
     framework::LKApplication::Sdk().Analytics->SetCustomDimension(2, value);
-    framework::LKDebug::Log("SetCustomDimension02:" + value);
+    engine::Log::Info("SetCustomDimension02:" + value);
 }
 
 std::string AnalyticsService::GetABTestingMasterEnv(std::string_view masterEnv) const

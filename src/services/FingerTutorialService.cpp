@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/models/DBModel.h"
-#include "framework/LKDebug.h"
+#include "engine/Log.h"
 
 namespace services
 {
@@ -16,7 +16,7 @@ void FingerTutorialService::RefreshCache()
     {
         if (!tutorials.emplace(row.StageId, row).second)
         {
-            framework::LKDebug::LogError(
+            engine::Log::Error(
                 fmt::format("finger_tutorial: stage_id {} repeats in the row with id {}; the first row is used",
                             row.StageId, row.Id));
         }

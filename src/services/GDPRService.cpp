@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "data/models/DBModel.h"
+#include "engine/Log.h"
 #include "framework/LKApplication.h"
-#include "framework/LKDebug.h"
 #include "services/WordService.h"
 #include "services/native/CommonNativePlugin.h"
 
@@ -45,11 +45,11 @@ void GDPRService::InitIsGDPRTimeZone()
     }
     catch (const std::exception& error)
     {
-        framework::LKDebug::LogError(std::string("the time zone could not be read: ") + error.what());
+        engine::Log::Error(std::string("the time zone could not be read: ") + error.what());
         _isGDPRTimeZone = false;
         return;
     }
-    framework::LKDebug::Log("timeZoneName[" + id + "]");
+    engine::Log::Info("timeZoneName[" + id + "]");
     _isGDPRTimeZone = std::find(_gdprTimeZoneNames.begin(), _gdprTimeZoneNames.end(), id) != _gdprTimeZoneNames.end();
 }
 

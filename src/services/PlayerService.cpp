@@ -172,8 +172,7 @@ std::string PlayerService::SetMasterEnv()
     }
     if (row.MasterEnv != env)
     {
-        framework::LKDebug::Log("マスター環境が" + row.MasterEnv + " => " + env +
-                                "変更されたのでGameVersionをリセットする");
+        engine::Log::Info("マスター環境が" + row.MasterEnv + " => " + env + "変更されたのでGameVersionをリセットする");
         row.GameVersion = 0;
     }
     row.MasterEnv = env;

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "data/models/DBModel.h"
+#include "engine/Log.h"
 #include "framework/LKApplication.h"
-#include "framework/LKDebug.h"
 #include "platform/sdk/Notifications.h"
 #include "services/PlayerService.h"
 
@@ -50,7 +50,7 @@ void PushService::SetLocalPush()
     {
         if (push.Time < 0)
         {
-            framework::LKDebug::LogError(
+            engine::Log::Error(
                 fmt::format("push: row {} fires {} seconds in the past; it is not scheduled", push.Id, -push.Time));
             continue;
         }

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/async/StreamTime.h"
-#include "framework/LKDebug.h"
 
 namespace services
 {
@@ -20,7 +20,7 @@ engine::Task<> WaitForRemoteConfig(engine::Lifetime& owner, engine::Subscription
                                if (!loaded)
                                {
                                    loaded = true;
-                                   framework::LKDebug::Log(line);
+                                   engine::Log::Info(line);
                                }
                            });
     co_await engine::WaitUntil([&loaded] { return loaded; });

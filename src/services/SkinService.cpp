@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "data/models/DBModel.h"
+#include "engine/Log.h"
 #include "framework/Global.h"
-#include "framework/LKDebug.h"
 
 namespace services
 {
@@ -45,7 +45,7 @@ void SkinService::RefreshCache()
     {
         if (!skins.emplace(row.SkinId, row).second)
         {
-            framework::LKDebug::LogError(fmt::format(
+            engine::Log::Error(fmt::format(
                 "skin: visible skin_id {} repeats in the row with id {}; the first row is used", row.SkinId, row.Id));
         }
     }
@@ -54,7 +54,7 @@ void SkinService::RefreshCache()
     {
         if (!pieces[row.SkinId].emplace(row.PieceId, row).second)
         {
-            framework::LKDebug::LogError(
+            engine::Log::Error(
                 fmt::format("skin_piece: skin_id {} with piece_id {} repeats in the row with id {}; the first row "
                             "is used",
                             row.SkinId, row.PieceId, row.Id));
@@ -124,8 +124,7 @@ std::optional<data::game::SkinPieceDTO> SkinService::GetSkinPiece(int skinId, in
             return piece->second;
         }
     }
-    framework::LKDebug::LogError(
-        fmt::format("指定した skinId={0}, pieceId={1} のスキン情報がありませんでした", skinId, pieceId));
+    engine::Log::Error(fmt::format("指定した skinId={0}, pieceId={1} のスキン情報がありませんでした", skinId, pieceId));
     return std::nullopt;
 }
 

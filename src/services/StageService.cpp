@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "data/models/DBModel.h"
-#include "framework/LKDebug.h"
+#include "engine/Log.h"
 #include "framework/SeededRandom.h"
 #include "framework/SequenceExt.h"
 #include "services/ParameterService.h"
@@ -76,7 +76,7 @@ std::optional<Row> Draw(const std::vector<Row>& rows, const std::set<int>& relea
 {
     if (rows.empty())
     {
-        framework::LKDebug::LogError(fmt::format("{}: no stage to draw from; the table is empty", table));
+        engine::Log::Error(fmt::format("{}: no stage to draw from; the table is empty", table));
         return std::nullopt;
     }
     std::vector<const Row*> candidates;
@@ -93,11 +93,11 @@ std::optional<Row> Draw(const std::vector<Row>& rows, const std::set<int>& relea
     };
     if (!collect([&](const Row& row) { return released.contains(row.StageId) && !Contains(queue, row.StageId); }))
     {
-        framework::LKDebug::LogError(
+        engine::Log::Error(
             fmt::format("{}: every released stage was played recently; the master data needs more of them", table));
         if (!collect([&](const Row& row) { return released.contains(row.StageId); }))
         {
-            framework::LKDebug::LogError(
+            engine::Log::Error(
                 fmt::format("{}: no stage comes after the release threshold; drawing from all of them", table));
             collect([](const Row&) { return true; });
         }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/models/DBModel.h"
+#include "engine/Log.h"
 #include "framework/LKApplication.h"
 #include "framework/LKDebug.h"
 #include "framework/LKUtil.h"
@@ -48,9 +49,9 @@ bool VersionService::IsForceUpdateAppVersion() const
     catch (const std::exception& error)
     {
         // A typo in the master must not lock every player out.
-        framework::LKDebug::LogError(fmt::format("version_info: min_version_android \"{}\" or app version \"{}\" is "
-                                                 "not a version ({}); no update is forced",
-                                                 info->MinVersionAndroid, appVersion, error.what()));
+        engine::Log::Error(fmt::format("version_info: min_version_android \"{}\" or app version \"{}\" is "
+                                       "not a version ({}); no update is forced",
+                                       info->MinVersionAndroid, appVersion, error.what()));
         return false;
     }
 }

@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 
 #include "data/api/BundledMaster.h"
+#include "engine/Log.h"
 #include "framework/Deployment.h"
 #include "framework/Global.h"
 #include "framework/LKApplication.h"
-#include "framework/LKDebug.h"
 #include "framework/LKUtil.h"
 #include "framework/SaveDataUtility.h"
 #include "platform/KeyFile.h"
@@ -60,11 +60,11 @@ engine::Task<> DBModel::Init()
     {
     case SQLiteHelper::DatabaseCheck::NoKey:
         _status = DatabaseStatus::NoKey;
-        framework::LKDebug::LogError("[DB] there is no database key; the database stays closed");
+        engine::Log::Error("[DB] there is no database key; the database stays closed");
         co_return;
     case SQLiteHelper::DatabaseCheck::Unreadable:
         _status = DatabaseStatus::Unreadable;
-        framework::LKDebug::LogError(
+        engine::Log::Error(
             "[DB] the database does not open with this installation's key, or it is damaged; it is left as it is");
         co_return;
     case SQLiteHelper::DatabaseCheck::Usable:
@@ -104,12 +104,12 @@ engine::Task<> DBModel::CopyDataFile()
         // A release's key: the copy is replaced only by a whole key file, never by a failed read.
         if (!platform::KeyFile::Copy(packaged, copy, error))
         {
-            framework::LKDebug::LogError(error);
+            engine::Log::Error(error);
         }
     }
     else if (!platform::KeyFile::EnsureDatabaseKey(copy, error))
     {
-        framework::LKDebug::LogError(error);
+        engine::Log::Error(error);
     }
     framework::SaveDataUtility::ReloadKeyFile();
     co_return;
@@ -126,7 +126,7 @@ engine::Task<> DBModel::LoadMasterData(std::string env, std::function<void()> on
 {
     auto fail = [&onFailed](std::string_view line)
     {
-        framework::LKDebug::LogError(line);
+        engine::Log::Error(line);
         if (onFailed)
         {
             onFailed();
@@ -142,7 +142,7 @@ engine::Task<> DBModel::LoadMasterData(std::string env, std::function<void()> on
         _isCompleteLoadMasterData = true;
         co_return;
     }
-    framework::LKDebug::Log("VersionマスタをDL");
+    engine::Log::Info("VersionマスタをDL");
     if (!co_await Version.Download(GetMasterDownloadUrl(env, MasterType::Version), onFailed))
     {
         co_await Never();
@@ -150,7 +150,7 @@ engine::Task<> DBModel::LoadMasterData(std::string env, std::function<void()> on
     services::VersionService& versions = services::VersionService::I();
     if (versions.ShouldUpdateGameMaster())
     {
-        framework::LKDebug::Log("GameマスタをDL");
+        engine::Log::Info("GameマスタをDL");
         if (!co_await Game.Download(GetMasterDownloadUrl(env, MasterType::Game), onFailed))
         {
             co_await Never();
@@ -164,7 +164,7 @@ engine::Task<> DBModel::LoadMasterData(std::string env, std::function<void()> on
     }
     else
     {
-        framework::LKDebug::Log("GameマスタをDBからキャッシュ");
+        engine::Log::Info("GameマスタをDBからキャッシュ");
         if (!Game.CacheFromDB())
         {
             fail("[DB] the stored game master could not be read");

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/api/MasterAPIClient.h"
-#include "framework/LKDebug.h"
+#include "engine/Log.h"
 
 namespace data
 {
@@ -78,7 +78,7 @@ engine::Task<bool> MasterModel::Download(std::string url, std::function<void()> 
     std::string error;
     if (!CacheFromJson(*received, error))
     {
-        framework::LKDebug::LogError("マスタDL失敗: " + error);
+        engine::Log::Error("マスタDL失敗: " + error);
         if (onFailed)
         {
             onFailed();

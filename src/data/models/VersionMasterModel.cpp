@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "framework/LKDebug.h"
+#include "engine/Log.h"
 
 namespace data
 {
@@ -20,7 +20,7 @@ bool VersionMasterModel::CacheFromJson(const nlohmann::json& json, std::string& 
     {
         if (!versions.insert(row.AppVersion).second)
         {
-            framework::LKDebug::LogError(
+            engine::Log::Error(
                 fmt::format("released_master: app version {} repeats in the row with id {}; the first row is used",
                             row.AppVersion, row.Id));
         }

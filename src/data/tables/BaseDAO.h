@@ -18,7 +18,7 @@
 #include "data/sqlite/DataTable.h"
 #include "data/sqlite/QueryBuilder.h"
 #include "data/sqlite/SQLiteHelper.h"
-#include "framework/LKDebug.h"
+#include "engine/Log.h"
 
 namespace data
 {
@@ -64,8 +64,8 @@ public:
         DataTable table = SQLiteHelper::I().GetAllData(this->TableName());
         if (!table.Complete)
         {
-            framework::LKDebug::LogError(fmt::format(
-                "[DB] {}: the table could not be read whole; its rows stay as they were", this->TableName()));
+            engine::Log::Error(fmt::format("[DB] {}: the table could not be read whole; its rows stay as they were",
+                                           this->TableName()));
             return false;
         }
         auto rows = std::make_shared<std::vector<T>>();
@@ -140,7 +140,7 @@ public:
         if (helper.CreateTable(this->TableName(), _attrList, _nameList, _defaultList) !=
             SQLiteHelper::Define::SQLITE_OK)
         {
-            framework::LKDebug::LogError(
+            engine::Log::Error(
                 fmt::format("[DB] {}: the table could not be created or brought up to date; {} row(s) not written",
                             this->TableName(), dtos.size()));
             return false;
@@ -148,9 +148,8 @@ public:
         if (helper.InsertData(this->TableName(), _attrList, _nameList, dtos, _fieldList) !=
             SQLiteHelper::Define::SQLITE_OK)
         {
-            framework::LKDebug::LogError(
-                fmt::format("[DB] {}: {} row(s) could not be written; the table keeps the rows it had",
-                            this->TableName(), dtos.size()));
+            engine::Log::Error(fmt::format("[DB] {}: {} row(s) could not be written; the table keeps the rows it had",
+                                           this->TableName(), dtos.size()));
             return false;
         }
         return true;

@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/Log.h"
 #include "framework/Const.h"
 #include "framework/GlobalEnumUtility.h"
-#include "framework/LKDebug.h"
 #include "framework/managers/VibratorFactory.h"
 #include "services/ParameterService.h"
 #include "services/PlayerService.h"
@@ -68,7 +68,7 @@ void LKVibrateManager::Setup()
         catch (const std::invalid_argument&)
         {
             // One bad cell silences its moment and leaves the others as the sheet has them.
-            LKDebug::LogError(
+            engine::Log::Error(
                 fmt::format("parameter {}: {} is not a kind of vibration (0 to 3); it stays silent", entry.Key, value));
         }
         _hapticTypeCache[entry.Moment] = type;

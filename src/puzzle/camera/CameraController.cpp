@@ -1,8 +1,8 @@
 #include "puzzle/camera/CameraController.h"
 
+#include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/LKDebug.h"
 #include "puzzle/camera/BaseCameraHelper.h"
 #include "puzzle/camera/VirtualCamera.h"
 
@@ -75,7 +75,7 @@ void CameraController::AdjustPlayingCamera(engine::Camera* stageCamera, engine::
     PlayingCameraHelper* playing = _playingCamera.Get();
     if (!playing || !_cameraDict.contains(CameraType::Playing))
     {
-        framework::LKDebug::LogError("プレイ用カメラが登録されていません");
+        engine::Log::Error("プレイ用カメラが登録されていません");
         return;
     }
     playing->AdjustCameraPosition(stageCamera, visibleAreaPlane);
@@ -94,7 +94,7 @@ void CameraController::AdjustStartEffectCamera(engine::Camera* camera)
         Adjust(*startEffect, *camera);
         return;
     }
-    framework::LKDebug::LogError("開始演出用カメラが登録されていません");
+    engine::Log::Error("開始演出用カメラが登録されていません");
 }
 
 void CameraController::ChangeCamera(CameraType type)

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "framework/LKDebug.h"
+#include "engine/Log.h"
 #include "puzzle/views/PieceContainerView.h"
 
 namespace puzzle
@@ -65,12 +65,12 @@ std::shared_ptr<IPieceModel> PieceContainerModel::RemoveTop()
 {
     if (!_containPieces)
     {
-        framework::LKDebug::Log("リストがnullのためピースを取得できませんでした");
+        engine::Log::Info("リストがnullのためピースを取得できませんでした");
         return nullptr;
     }
     if (_containPieces->Empty())
     {
-        framework::LKDebug::Log("要素がないためピースを取得できませんでした");
+        engine::Log::Info("要素がないためピースを取得できませんでした");
         return nullptr;
     }
     return _containPieces->RemoveLast();
@@ -84,7 +84,7 @@ void PieceContainerModel::PutPiece(std::shared_ptr<IPieceModel> piece)
     }
     if (_containPieces->Count() >= _maxPieceCount)
     {
-        framework::LKDebug::Log(fmt::format("これ以上入りません max= {0}", _maxPieceCount));
+        engine::Log::Info(fmt::format("これ以上入りません max= {0}", _maxPieceCount));
         return;
     }
     _containPieces->Add(std::move(piece));

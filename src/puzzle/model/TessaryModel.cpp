@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "framework/Const.h"
-#include "framework/LKDebug.h"
 #include "puzzle/tutorial/FingerCanvas.h"
 #include "puzzle/views/PieceContainerView.h"
 #include "puzzle/views/PieceView.h"
@@ -85,7 +85,7 @@ void TessaryModel::SetPickPiece(std::shared_ptr<PieceModel> piece, std::shared_p
 {
     if (IsPicking)
     {
-        framework::LKDebug::Log("すでにピック中です");
+        engine::Log::Info("すでにピック中です");
         return;
     }
     IsPicking = true;
@@ -129,7 +129,7 @@ void TessaryModel::ResetPuzzleByItem()
         services::ParameterService::I().GetIntParam(framework::Const::RevertItemCountDefault));
     if (!InitStageCache)
     {
-        framework::LKDebug::LogError("ステージがキャッシュされていません");
+        engine::Log::Error("ステージがキャッシュされていません");
         return;
     }
     if (IsPicking)
@@ -149,7 +149,7 @@ void TessaryModel::ResetPuzzleByItem()
         PieceContainerModel* container = FindContainer(entry.ContainerUniqId);
         if (!container)
         {
-            framework::LKDebug::LogError("不明なContainerが検索されました");
+            engine::Log::Error("不明なContainerが検索されました");
             continue;
         }
         std::vector<std::shared_ptr<IPieceModel>> list;
@@ -160,7 +160,7 @@ void TessaryModel::ResetPuzzleByItem()
                              [&](const std::shared_ptr<PieceModel>& piece) { return piece->UniqId() == pieceId; });
             if (found == unplaced.end())
             {
-                framework::LKDebug::LogError("不明なModelが検索されました");
+                engine::Log::Error("不明なModelが検索されました");
                 continue;
             }
             list.push_back(*found);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Log.h"
 #include "engine/motion/Tweens.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GreyOut.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "framework/Const.h"
-#include "framework/LKDebug.h"
 #include "puzzle/Layers.h"
 #include "puzzle/Tuning.h"
 #include "puzzle/input/InGameInputManager.h"
@@ -185,7 +185,7 @@ void FingerTutorial::CheckStep(const IPieceContainerModel* touched)
 
 void FingerTutorial::Abort(const std::string& message)
 {
-    framework::LKDebug::LogError("FingerTutorial: チュートリアルを中断します; " + message);
+    engine::Log::Error("FingerTutorial: チュートリアルを中断します; " + message);
     services::AnalyticsService::I().SendEvent(framework::Const::AnalyticsAssertFingerTutorialAbort, true);
     Complete();
 }

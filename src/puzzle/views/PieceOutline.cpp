@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/motion/RotationConstraint.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/LKDebug.h"
 #include "puzzle/Tuning.h"
 
 namespace puzzle
@@ -20,7 +20,7 @@ void PieceOutline::Setup(engine::SceneObject& baseRendererObject, engine::Camera
     const engine::MeshRenderer* base = baseRendererObject.GetComponent<engine::MeshRenderer>();
     if (!base || !base->Mesh)
     {
-        framework::LKDebug::LogError("Outline target object is not MeshRenderer or MeshFilter.");
+        engine::Log::Error("Outline target object is not MeshRenderer or MeshFilter.");
         return;
     }
     engine::SceneObject* baseParent = baseRendererObject.Parent();

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/Log.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "framework/Const.h"
-#include "framework/LKDebug.h"
 #include "framework/managers/LKAudioManager.h"
 #include "framework/managers/LKVibrateManager.h"
 #include "puzzle/Tuning.h"
@@ -88,8 +88,8 @@ const engine::Template* PieceView::LoadSkinPieceTemplate(int skinId, int pieceId
     {
         return found;
     }
-    framework::LKDebug::LogError("指定したパス: " + framework::Const::FormatPath(framework::Const::PiecesPath, name) +
-                                 " のオブジェクトがありませんでした");
+    engine::Log::Error("指定したパス: " + framework::Const::FormatPath(framework::Const::PiecesPath, name) +
+                       " のオブジェクトがありませんでした");
     // The default skin dresses every kind; its piece stands in for the missing one.
     const int fallback = DefaultSkinId();
     if (skinId != fallback)
@@ -147,7 +147,7 @@ void PieceView::UpdateSkin(int skinId)
     PieceSkinView* old = _skin.Get();
     if (!old)
     {
-        framework::LKDebug::LogError("UpdateSkin の前に Setup してください");
+        engine::Log::Error("UpdateSkin の前に Setup してください");
         return;
     }
     PieceSkinView& skin = MakeSkin(skinId);
@@ -250,7 +250,7 @@ void PieceView::PutToContainer(PieceContainerView* src, PieceContainerView* dest
             .Join(
                 engine::Tweens::Rotate(*this, transform, src->GetLastPiecePutPositionAndRotation().Rotation, toWaypoint)
                     .Eased(engine::Ease::Linear));
-        framework::LKDebug::Log(
+        engine::Log::Info(
             fmt::format("({:.2f}, {:.2f}, {:.2f}):({:.2f}, {:.2f}, {:.2f})", here.x, here.y, here.z, to.x, to.y, to.z));
         const glm::vec3 away = here + (here - to);
         put.Append(

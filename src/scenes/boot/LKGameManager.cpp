@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/models/DBModel.h"
+#include "engine/Log.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Time.h"
 #include "framework/Global.h"
@@ -65,7 +66,7 @@ engine::Task<> LKGameManager::LoadMasterDataAsync(std::function<void()> failedCB
         co_return;
     }
     const std::string env = services::PlayerService::I().SetMasterEnv();
-    framework::LKDebug::Log("マスタ読み込み開始: " + env);
+    engine::Log::Info("マスタ読み込み開始: " + env);
     co_await data::DBModel::I().LoadMasterData(env, std::move(failedCB));
     CasheData();
 }

@@ -12,7 +12,6 @@
 #include "engine/scene/World.h"
 #include "framework/Global.h"
 #include "framework/LKApplication.h"
-#include "framework/LKDebug.h"
 #include "framework/LKResource.h"
 #include "framework/managers/LKPopupManager.h"
 #include "scenes/boot/OfflinePopupBehaviour.h"
@@ -46,7 +45,7 @@ framework::LKPopupManager* Popups()
     framework::LKPopupManager* popups = framework::LKPopupManager::I();
     if (!popups)
     {
-        framework::LKDebug::LogError("[Boot] there is no popup layer to show a popup on");
+        engine::Log::Error("[Boot] there is no popup layer to show a popup on");
     }
     return popups;
 }
@@ -98,7 +97,7 @@ engine::Task<> LoadingPresenter::LoadingAppAsync()
     }
     catch (const std::exception& error)
     {
-        framework::LKDebug::LogError(std::string("[Boot] a step failed: ") + error.what());
+        engine::Log::Error(std::string("[Boot] a step failed: ") + error.what());
         failed = true;
     }
     if (failed)

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "data/models/DBModel.h"
+#include "engine/Log.h"
 #include "engine/async/MessageBroker.h"
 #include "engine/async/StreamTime.h"
 #include "engine/scene/Resources.h"
@@ -17,7 +18,6 @@
 #include "framework/ApplicationBackgroundObserver.h"
 #include "framework/Const.h"
 #include "framework/Global.h"
-#include "framework/LKDebug.h"
 #include "framework/LKTimeUtil.h"
 #include "framework/MaterialPropertyChanger.h"
 #include "framework/managers/LKPopupManager.h"
@@ -201,7 +201,7 @@ bool InGamePresenter::InitNormalStage()
             }
             if ((dto = Generate(candidate, order)))
             {
-                framework::LKDebug::LogError(
+                engine::Log::Error(
                     fmt::format("[InGame] stage {} plays stage {} in place of its own", n, candidate.StageId));
                 stage = candidate;
                 stages.NowStageDTO = candidate;
@@ -257,7 +257,7 @@ bool InGamePresenter::InitSpecialStage()
             }
             if ((dto = Generate(candidate, order)))
             {
-                framework::LKDebug::LogError(
+                engine::Log::Error(
                     fmt::format("[InGame] special stage {} plays stage {} in place of its own", k, candidate.StageId));
                 stage = candidate;
                 stages.SetStageSpecialQueue(candidate);
@@ -300,7 +300,7 @@ puzzle::StagePositionView* InGamePresenter::InstantiateStagePositionView(std::st
     const engine::Template* source = engine::Resources::FindTemplate(path);
     if (!source)
     {
-        framework::LKDebug::LogError("[InGame] no stage template at " + path);
+        engine::Log::Error("[InGame] no stage template at " + path);
         return nullptr;
     }
     engine::SceneObject& made = engine::Resources::Instantiate(*source, nullptr);
@@ -339,8 +339,7 @@ static std::optional<Built> BuildBoard(InGamePresenter& presenter, const Stage& 
     }
     if (!problem.empty())
     {
-        framework::LKDebug::LogError(
-            fmt::format("[InGame] {} stage {} cannot be built: {}", kind, stage.StageId, problem));
+        engine::Log::Error(fmt::format("[InGame] {} stage {} cannot be built: {}", kind, stage.StageId, problem));
         if (built.View)
         {
             engine::World::I().Destroy(built.View->Object());
@@ -428,9 +427,8 @@ void InGamePresenter::SetInterstitialTimerFromBackground(std::string_view parame
         .Subscribe(*this,
                    [this, key = std::string(parameterKey)](bool isBackground)
                    {
-                       framework::LKDebug::Log(fmt::format("bgタイマー{0}！ タイマー={1}",
-                                                           isBackground ? "開始" : "再開",
-                                                           _model->BackgroundUnixTimeCache));
+                       engine::Log::Info(fmt::format("bgタイマー{0}！ タイマー={1}", isBackground ? "開始" : "再開",
+                                                     _model->BackgroundUnixTimeCache));
                        if (isBackground)
                        {
                            _model->BackgroundUnixTimeCache = framework::LKTimeUtil::GetNow();
@@ -438,7 +436,7 @@ void InGamePresenter::SetInterstitialTimerFromBackground(std::string_view parame
                        }
                        const float limit = Param(key);
                        const int64_t away = framework::LKTimeUtil::GetNow() - _model->BackgroundUnixTimeCache;
-                       framework::LKDebug::Log(fmt::format("広告タイマー Now= {0}, parameter= {1}", away, limit));
+                       engine::Log::Info(fmt::format("広告タイマー Now= {0}, parameter= {1}", away, limit));
                        if (limit < static_cast<float>(away))
                        {
                            services::AdService::I().ShowFullScreenAd(nullptr, nullptr, nullptr);
@@ -641,7 +639,7 @@ InterStitialTimingOnClear InGamePresenter::GetInterstitialTimingOnClear() const
     const int value = services::ParameterService::I().GetIntParam(framework::Const::InterstitialTimingOnClear);
     if (value < 0 || value > static_cast<int>(InterStitialTimingOnClear::OnCloseClearResultPopup))
     {
-        framework::LKDebug::LogError(
+        engine::Log::Error(
             fmt::format("[InGame] interstitial_timing_on_clear {} is not a timing; no interstitial on clear", value));
         return InterStitialTimingOnClear::None;
     }

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "framework/Const.h"
 #include "framework/Global.h"
-#include "framework/LKDebug.h"
 #include "framework/RewardType.h"
 #include "framework/managers/LKPopupManager.h"
 #include "framework/managers/LKVibrateManager.h"
@@ -217,7 +217,7 @@ engine::Task<> InGameView::ShowClearPanel(bool addingGiftProgressEnabled, bool s
     ClearPopup* popup = popups ? popups->Create<ClearPopup>(framework::Popup::ClearPopup) : nullptr;
     if (!popup)
     {
-        framework::LKDebug::LogError("the clear popup could not be opened");
+        engine::Log::Error("the clear popup could not be opened");
         co_return;
     }
     popup->Object().SetActive(true);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "framework/Const.h"
-#include "framework/LKDebug.h"
 #include "scenes/ingame/InGameModel.h"
 #include "scenes/ingame/InGameView.h"
 #include "scenes/race/RaceUIPresenter.h"
@@ -110,7 +110,7 @@ void RacePresenter::ShowStartPopup()
     const std::optional<data::game::RaceDTO> nextRaceDTO = RaceService::I().GetNextRaceDTO();
     if (!nextRaceDTO)
     {
-        framework::LKDebug::LogError("ShowStartPopup: nextRaceDTO is null");
+        engine::Log::Error("ShowStartPopup: nextRaceDTO is null");
         return;
     }
     RaceUIPresenter* ui = UI();
@@ -156,7 +156,7 @@ void RacePresenter::ShowRankingPopup()
     RaceUIPresenter* ui = UI();
     if (!current || !race.IsRaceInProgress())
     {
-        framework::LKDebug::LogError("ShowRankingPopup: 開催中じゃないレースのランキングを表示しようとしました");
+        engine::Log::Error("ShowRankingPopup: 開催中じゃないレースのランキングを表示しようとしました");
         return;
     }
     if (!ui)
@@ -230,7 +230,7 @@ void RacePresenter::UpdateRankingView()
     RaceService& race = RaceService::I();
     if (!race.IsRaceInProgress())
     {
-        framework::LKDebug::LogError("レース中じゃないのにランキングを表示しようとしました");
+        engine::Log::Error("レース中じゃないのにランキングを表示しようとしました");
         return;
     }
     const std::optional<data::game::RaceDTO> current = race.GetCurrentRaceDTO();

@@ -6,10 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "framework/Const.h"
-#include "framework/LKDebug.h"
 #include "framework/managers/LKPopupManager.h"
 #include "scenes/popups/RacePopups.h"
 #include "scenes/race/InGameRaceRanking.h"
@@ -41,8 +41,7 @@ T* Create(framework::Popup kind)
     T* popup = popups ? popups->Create<T>(kind, false) : nullptr;
     if (!popup)
     {
-        framework::LKDebug::LogError(
-            fmt::format("[Race] the popup {} could not be opened", framework::PopupPath(kind)));
+        engine::Log::Error(fmt::format("[Race] the popup {} could not be opened", framework::PopupPath(kind)));
     }
     return popup;
 }

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/async/MessageBroker.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 #include "framework/Const.h"
 #include "framework/Global.h"
-#include "framework/LKDebug.h"
 #include "services/AdService.h"
 #include "services/AnalyticsService.h"
 #include "services/PlayerService.h"
@@ -39,7 +39,7 @@ bool SkinSceneAdapter::OpenSkinScene()
 {
     if (_isOpeningScene)
     {
-        framework::LKDebug::LogError("OpenSkinScene: すでに表示中です");
+        engine::Log::Error("OpenSkinScene: すでに表示中です");
         return false;
     }
     _isOpeningScene = true;
@@ -69,7 +69,7 @@ void SkinSceneAdapter::AcquireSkinByRewardedAd(const data::game::SkinDTO& skin, 
 {
     if (services::SkinService::I().IsAcquired(skin.SkinId))
     {
-        framework::LKDebug::LogError("AcquireSkinByRewardedAd: すでに獲得済みのスキンを獲得しようとしました");
+        engine::Log::Error("AcquireSkinByRewardedAd: すでに獲得済みのスキンを獲得しようとしました");
         return;
     }
     const int skinId = skin.SkinId;

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "framework/LKDebug.h"
+#include "engine/Log.h"
 #include "platform/sdk/Ads.h"
 
 namespace services
@@ -97,7 +97,7 @@ void FullScreenAd::OnLoadFailedEvent(const std::string& error)
 {
     ++retryAttempt;
     const double delay = RetryDelaySeconds(retryAttempt);
-    framework::LKDebug::AdLog(fmt::format("{}load failed ({}); again in {} s", LogTag(), error, delay));
+    engine::Log::Info(fmt::format("{}load failed ({}); again in {} s", LogTag(), error, delay));
     ReloadLater(delay, [this] { Load(); });
     InvokeOnce(OnFailedToLoad);
 }

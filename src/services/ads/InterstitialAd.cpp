@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/Log.h"
 #include "framework/AdsType.h"
-#include "framework/LKDebug.h"
 #include "platform/sdk/Ads.h"
 #include "services/AnalyticsService.h"
 
@@ -19,7 +19,7 @@ bool MAXInterstitialAd::Show()
 {
     if (!IsReady())
     {
-        framework::LKDebug::AdLog(LogTag() + "not ready");
+        engine::Log::Info(LogTag() + "not ready");
         return false;
     }
     Invoke(WillShow);
@@ -37,7 +37,7 @@ void MAXInterstitialAd::OnHiddenEvent()
 
 void MAXInterstitialAd::OnDisplayFailedEvent(const std::string& error)
 {
-    framework::LKDebug::AdLog(fmt::format("{}show failed ({})", LogTag(), error));
+    engine::Log::Info(fmt::format("{}show failed ({})", LogTag(), error));
     Load();
     InvokeOnce(OnFailed);
 }

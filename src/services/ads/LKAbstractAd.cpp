@@ -7,7 +7,6 @@
 
 #include "engine/Log.h"
 #include "framework/LKApplication.h"
-#include "framework/LKDebug.h"
 #include "platform/sdk/Ads.h"
 
 namespace services
@@ -53,7 +52,7 @@ platform::sdk::BannerPosition LKAbstractAd::ToBannerPosition(int position)
     case 2:
         return platform::sdk::BannerPosition::Centre;
     default:
-        framework::LKDebug::LogError(fmt::format("[Ads] banner position {} is unknown; the bottom is used", position));
+        engine::Log::Error(fmt::format("[Ads] banner position {} is unknown; the bottom is used", position));
         return platform::sdk::BannerPosition::Bottom;
     }
 }

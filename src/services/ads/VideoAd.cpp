@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/Log.h"
 #include "framework/AdsType.h"
-#include "framework/LKDebug.h"
 #include "platform/sdk/Ads.h"
 #include "services/AnalyticsService.h"
 
@@ -19,7 +19,7 @@ bool MAXVideoAd::Show()
 {
     if (!IsRewardReady())
     {
-        framework::LKDebug::AdLog(LogTag() + "not ready");
+        engine::Log::Info(LogTag() + "not ready");
         return false;
     }
     Invoke(WillShow);
@@ -38,7 +38,7 @@ void MAXVideoAd::OnHiddenEvent()
 
 void MAXVideoAd::OnDisplayFailedEvent(const std::string& error)
 {
-    framework::LKDebug::AdLog(fmt::format("{}show failed ({})", LogTag(), error));
+    engine::Log::Info(fmt::format("{}show failed ({})", LogTag(), error));
     // Nothing is on screen after a failed show.
     IsShow = false;
     Load();

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/scene/Resources.h"
-#include "framework/LKDebug.h"
 
 namespace services
 {
@@ -26,20 +26,20 @@ AttManager* AttManager::MakeInstance()
         }
     }
     // The boot waits on the manager, so a missing template must not leave it without one.
-    framework::LKDebug::LogError(std::string("AttManager: no manager in the template ").append(TemplatePath) +
-                                 "; making a bare one");
+    engine::Log::Error(std::string("AttManager: no manager in the template ").append(TemplatePath) +
+                       "; making a bare one");
     return &engine::World::I().CreateObject("AttManager").AddComponent<AttManager>();
 }
 
 engine::Task<> AttManager::ShowAttPopup()
 {
-    framework::LKDebug::Log("【ATT】 ShowAttPopup");
+    engine::Log::Info("【ATT】 ShowAttPopup");
     co_await engine::NextFrame{};
 }
 
 void AttManager::OnRequestAuthorizationFinished(std::string_view status)
 {
-    framework::LKDebug::Log(std::string("【ATT】 AttRequest CallBack:").append(status));
+    engine::Log::Info(std::string("【ATT】 AttRequest CallBack:").append(status));
     for (const auto& [name, value] : StatusNames)
     {
         if (name == status)
@@ -49,7 +49,7 @@ void AttManager::OnRequestAuthorizationFinished(std::string_view status)
             return;
         }
     }
-    framework::LKDebug::LogError(std::string("【ATT】 not a tracking status: ").append(status));
+    engine::Log::Error(std::string("【ATT】 not a tracking status: ").append(status));
 }
 
 void AttManager::OnAttRequest()
@@ -61,7 +61,7 @@ void AttManager::OnApplicationPause(bool pauseStatus)
 {
     if (!pauseStatus && _isOpenTrackingSettings)
     {
-        framework::LKDebug::Log("ATT resume pauseStatus:False");
+        engine::Log::Info("ATT resume pauseStatus:False");
         _isOpenTrackingSettings = false;
     }
 }

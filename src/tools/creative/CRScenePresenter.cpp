@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/async/MessageBroker.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/UiGroup.h"
 #include "framework/Global.h"
 #include "framework/LKApplication.h"
-#include "framework/LKDebug.h"
 #include "framework/MaterialPropertyChanger.h"
 #include "platform/sdk/Services.h"
 #include "puzzle/Tuning.h"
@@ -83,14 +83,14 @@ bool CRScenePresenter::Generate()
 {
     if (!_data)
     {
-        framework::LKDebug::LogError("[CR] there is no puzzle to play");
+        engine::Log::Error("[CR] there is no puzzle to play");
         return false;
     }
     const std::string path = _data->StagePositioTemplatePath();
     const engine::Template* source = engine::Resources::FindTemplate(path);
     if (!source)
     {
-        framework::LKDebug::LogError("[CR] no stage template at " + path);
+        engine::Log::Error("[CR] no stage template at " + path);
         return false;
     }
     engine::SceneObject& made = engine::Resources::Instantiate(*source, nullptr);
@@ -98,7 +98,7 @@ bool CRScenePresenter::Generate()
     std::shared_ptr<puzzle::PuzzleDTO> dto = _data->GetPuzzleDTO(view);
     if (const std::string problem = dto->Validate(); !problem.empty())
     {
-        framework::LKDebug::LogError("[CR] the puzzle does not fit " + path + ": " + problem);
+        engine::Log::Error("[CR] the puzzle does not fit " + path + ": " + problem);
         engine::World::I().Destroy(made);
         return false;
     }
@@ -178,7 +178,7 @@ engine::Task<> CRScenePresenter::ClearAsync(int /*currentStageNum*/)
     }
     catch (const std::exception& error)
     {
-        framework::LKDebug::LogError(std::string("[CR] the clear failed: ") + error.what());
+        engine::Log::Error(std::string("[CR] the clear failed: ") + error.what());
     }
 }
 

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Log.h"
 #include "framework/Const.h"
-#include "framework/LKDebug.h"
 #include "puzzle/model/PuzzleDTO.h"
 
 namespace tools::creative
@@ -54,7 +54,7 @@ std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file, std::s
     std::ifstream stream(file);
     if (!stream)
     {
-        framework::LKDebug::LogError(std::string("[CR] ") + std::string(what) + " missing: " + file.string());
+        engine::Log::Error(std::string("[CR] ") + std::string(what) + " missing: " + file.string());
         return std::nullopt;
     }
     try
@@ -63,8 +63,8 @@ std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file, std::s
     }
     catch (const nlohmann::json::exception& error)
     {
-        framework::LKDebug::LogError(std::string("[CR] ") + std::string(what) + " " + file.string() +
-                                     " is damaged: " + error.what());
+        engine::Log::Error(std::string("[CR] ") + std::string(what) + " " + file.string() +
+                           " is damaged: " + error.what());
         return std::nullopt;
     }
 }
@@ -191,7 +191,7 @@ std::optional<PuzzleData> PuzzleData::Load(const std::filesystem::path& file)
     }
     catch (const std::exception& error)
     {
-        framework::LKDebug::LogError("[CR] the puzzle " + file.string() + " is damaged: " + error.what());
+        engine::Log::Error("[CR] the puzzle " + file.string() + " is damaged: " + error.what());
         return std::nullopt;
     }
 }
@@ -225,7 +225,7 @@ ParamMatserData ParamMatserData::Load(const std::filesystem::path& file)
     }
     catch (const nlohmann::json::exception& error)
     {
-        framework::LKDebug::LogError("[CR] the mock parameters " + file.string() + " are damaged: " + error.what());
+        engine::Log::Error("[CR] the mock parameters " + file.string() + " are damaged: " + error.what());
         mock.Datas.clear();
     }
     return mock;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "engine/motion/Tweens.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "framework/LKDebug.h"
 #include "puzzle/Tuning.h"
 #include "puzzle/views/PieceContainerView.h"
 #include "puzzle/views/PieceView.h"
@@ -176,12 +176,12 @@ void StartEffectManager::Play()
 {
     if (!_effect)
     {
-        framework::LKDebug::Log("開始演出が設定されていません");
+        engine::Log::Info("開始演出が設定されていません");
         return;
     }
     if (IsPlay)
     {
-        framework::LKDebug::Log("開始演出は再生済みです");
+        engine::Log::Info("開始演出は再生済みです");
         return;
     }
     IsPlay = true;

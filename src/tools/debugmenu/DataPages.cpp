@@ -7,6 +7,7 @@
 
 #include "data/models/DBModel.h"
 #include "data/sqlite/SQLiteHelper.h"
+#include "engine/Log.h"
 #include "engine/async/MessageBroker.h"
 #include "engine/async/Task.h"
 #include "engine/scene/World.h"
@@ -130,7 +131,7 @@ void MasterData::DownloadMasterData(std::string_view env)
     // The race tables come back empty at once: the game may read them before the boot runs again.
     Recreate(model.Player.PlayerRace);
     Recreate(model.Player.PlayerRaceParticipant);
-    framework::LKDebug::Log(std::string(env) + "マスタを読み込み直します。");
+    engine::Log::Info(std::string(env) + "マスタを読み込み直します。");
     services::DebugService::SetMasterEnv(env);
     services::DebugService::SetIsForceUpdateMaster(true);
     Reboot();
@@ -232,7 +233,7 @@ void Player::ChangeSkin(int val)
     }
     if (!services::SkinService::I().GetSkinDTO(val))
     {
-        framework::LKDebug::LogError(fmt::format("[DebugMenu] スキン{}はマスタにありません", val));
+        engine::Log::Error(fmt::format("[DebugMenu] スキン{}はマスタにありません", val));
         return;
     }
     services::SkinService::I().CreatePlayerSkin(val, true);

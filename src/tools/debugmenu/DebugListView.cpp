@@ -3,10 +3,10 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "framework/LKDebug.h"
 #include "framework/LKResource.h"
 
 namespace DebugMenu
@@ -32,7 +32,7 @@ T* DebugListView::CreateRow(std::string_view templateName)
     engine::UiRect* content = scroll ? scroll->Content.Get() : nullptr;
     if (!content)
     {
-        framework::LKDebug::LogError("[DebugMenu] a list without a scroll content cannot take rows");
+        engine::Log::Error("[DebugMenu] a list without a scroll content cannot take rows");
         return nullptr;
     }
     const engine::Template* source =
@@ -45,7 +45,7 @@ T* DebugListView::CreateRow(std::string_view templateName)
     T* item = row.GetComponent<T>();
     if (!item)
     {
-        framework::LKDebug::LogError("[DebugMenu] the template " + std::string(templateName) + " holds no row");
+        engine::Log::Error("[DebugMenu] the template " + std::string(templateName) + " holds no row");
     }
     return item;
 }

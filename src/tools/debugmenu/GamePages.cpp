@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Log.h"
 #include "engine/async/MessageBroker.h"
 #include "engine/async/StreamTime.h"
 #include "framework/Global.h"
@@ -79,7 +80,7 @@ void Ad::Show()
                                                 {
                                                     AdLog("ShowInterstitialAd");
                                                     services::AdService::I().ShowFullScreenAd(
-                                                        [] { framework::LKDebug::Log("インステ広告の再生完了"); });
+                                                        [] { engine::Log::Info("インステ広告の再生完了"); });
                                                 }));
     view->AddItem("動画リワード広告を表示する",
                   Action(
@@ -87,8 +88,8 @@ void Ad::Show()
                       {
                           AdLog("ShowRewardVideoAd");
                           services::AdService::I().ShowRewardVideoAd(
-                              [] { framework::LKDebug::Log("動画リワード広告の再生に成功しました"); },
-                              [] { framework::LKDebug::Log("動画リワード広告の再生に失敗しました"); }, nullptr);
+                              [] { engine::Log::Info("動画リワード広告の再生に成功しました"); },
+                              [] { engine::Log::Info("動画リワード広告の再生に失敗しました"); }, nullptr);
                       }));
     view->AddItem("広告のデバックモード(表示しない)",
                   BoolAction([](bool on) { services::DebugService::SetIsDebugRemoveAdMode(on); }),

@@ -1,9 +1,9 @@
 #include "tools/debugmenu/Menu.h"
 
+#include "engine/Log.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "framework/LKDebug.h"
 #include "framework/LKResource.h"
 
 namespace DebugMenu
@@ -22,7 +22,7 @@ DebugListView* Menu::CreateList()
     engine::SceneObject* root = Root.Get();
     if (!root)
     {
-        framework::LKDebug::LogError("[DebugMenu] " + Title + ": no root to open a list under");
+        engine::Log::Error("[DebugMenu] " + Title + ": no root to open a list under");
         return nullptr;
     }
     const engine::Template* source = framework::LKResource::LoadTemplate(DebugListView::TemplatePath("DebugList"),

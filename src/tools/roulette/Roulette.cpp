@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
-#include "framework/LKDebug.h"
 
 namespace tools::roulette
 {
@@ -87,7 +87,7 @@ void RouletteView::Create()
     engine::SceneObject* labelParent = _bonusRouletteParentTrn.Get();
     if (!cellTemplate || !labelTemplate || !cellParent || !labelParent)
     {
-        framework::LKDebug::LogError("[Roulette] the gauge's templates or parents are missing");
+        engine::Log::Error("[Roulette] the gauge's templates or parents are missing");
         return;
     }
     float cellWidth = 0;
@@ -257,7 +257,7 @@ void DemoScene::OnStarted()
     RoulettePanel* panel = _roulettePanel.Get();
     if (!panel)
     {
-        framework::LKDebug::LogError("[Roulette] the demo has no panel");
+        engine::Log::Error("[Roulette] the demo has no panel");
         return;
     }
     panel->Init(10);
@@ -287,7 +287,7 @@ void DemoScene::ReciveRouletteReward()
     }
     RoulettePanel* panel = _roulettePanel.Get();
     const float multiplier = panel ? panel->StopRoulette() : 1.0f;
-    framework::LKDebug::Log(fmt::format("{0}倍が当選しました!!", multiplier));
+    engine::Log::Info(fmt::format("{0}倍が当選しました!!", multiplier));
     _isReciveReward = true;
     if (panel)
     {
@@ -299,10 +299,10 @@ void DemoScene::Close()
 {
     if (!_isReciveReward)
     {
-        framework::LKDebug::Log("報酬未受け取りなので、通常の報酬を付与する");
+        engine::Log::Info("報酬未受け取りなので、通常の報酬を付与する");
         _isReciveReward = true;
     }
-    framework::LKDebug::Log("閉じる");
+    engine::Log::Info("閉じる");
 }
 
 } // namespace tools::roulette
