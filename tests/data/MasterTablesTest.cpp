@@ -159,7 +159,7 @@ TEST_F(MasterTables, ARepeatedIdIsRefusedWithOneLineBecauseTheDatabaseWouldKeepO
     ASSERT_EQ(_environment.Errors().size(), 1u) << _environment.AllErrors();
     EXPECT_NE(_environment.Errors()[0].find("word: row 5 repeats id 1 of row 3"), std::string::npos);
 
-    // Kept in the cache, both rows would play this session, and the next start would read one of them.
+    // Kept in the cache, both rows would play until the next start, which would read only one of them.
     words.Cache = std::make_shared<std::vector<data::game::WordDTO>>(std::vector<data::game::WordDTO>{
         {.Id = 1, .Keyword = "a", .Text = "first"}, {.Id = 1, .Keyword = "a", .Text = "second"}});
     ASSERT_TRUE(words.SaveAll());
