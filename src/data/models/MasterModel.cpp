@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/api/MasterAPIClient.h"
-#include "engine/Log.h"
+#include "framework/LKDebug.h"
 
 namespace data
 {
@@ -78,7 +78,8 @@ engine::Task<bool> MasterModel::Download(std::string url, std::function<void()> 
     std::string error;
     if (!CacheFromJson(*received, error))
     {
-        engine::Log::Error("マスタDL失敗: " + error);
+        // A document the tables refuse fails the download as the master client's own failures do.
+        framework::LKDebug::LogError("マスタDL失敗: " + error);
         if (onFailed)
         {
             onFailed();
