@@ -196,7 +196,7 @@ void FingerTutorial::Interrupt(const std::string& reason)
     {
         return;
     }
-    framework::LKDebug::Log("FingerTutorial: チュートリアルを中断します; " + reason);
+    engine::Log::Info("FingerTutorial: チュートリアルを中断します; " + reason);
     services::AnalyticsService::I().SendEvent(framework::Const::AnalyticsAssertFingerTutorialAbort, true);
     Complete();
 }
