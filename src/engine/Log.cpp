@@ -1,10 +1,16 @@
 #include "engine/Log.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
 
 #include <fmt/format.h>
+
+#include "engine/ui/RichText.h"
 
 namespace engine::Log
 {
@@ -13,7 +19,35 @@ namespace
 int errors = 0;
 bool echo = true;
 std::function<void(LogChannel, std::string_view)> listener;
+
+// What a line outside any colour tag is given; no tag names it.
+constexpr glm::vec4 Uncoloured{-1, -1, -1, -1};
+
+int Channel(float value)
+{
+    return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+}
 } // namespace
+
+std::string Echoed(std::string_view message, bool terminal)
+{
+    if (!terminal)
+    {
+        return StripRichText(message);
+    }
+    std::string shown;
+    for (const TextRun& run : ParseRichText(message, 1, Uncoloured))
+    {
+        if (run.Color == Uncoloured)
+        {
+            shown += EncodeUtf8(run.Text);
+            continue;
+        }
+        shown += fmt::format("\x1b[38;2;{};{};{}m{}\x1b[0m", Channel(run.Color.r), Channel(run.Color.g),
+                             Channel(run.Color.b), EncodeUtf8(run.Text));
+    }
+    return shown;
+}
 
 void Write(LogChannel channel, std::string_view message)
 {
@@ -23,9 +57,11 @@ void Write(LogChannel channel, std::string_view message)
     }
     if (echo)
     {
+        static const bool terminal = ::isatty(STDERR_FILENO) == 1;
         const char* tag = channel == LogChannel::Error ? "E " : channel == LogChannel::Warning ? "W " : "I ";
+        const std::string shown = Echoed(message, terminal);
         std::fputs(tag, stderr);
-        std::fwrite(message.data(), 1, message.size(), stderr);
+        std::fwrite(shown.data(), 1, shown.size(), stderr);
         std::fputc('\n', stderr);
     }
     if (listener)

@@ -29,8 +29,13 @@ int ErrorCount();
 // the test driver). An empty function removes it.
 void SetListener(std::function<void(LogChannel, std::string_view)> listener);
 
-// Lines go to standard error unless switched off (benchmarks, fuzzers).
+// Lines go to standard error unless switched off (benchmarks, fuzzers). The game's texts carry their colour
+// tags (<color=red>...</color>): on a terminal they are shown as its colours, elsewhere they are dropped.
+// Listeners and the error count see every line as it was written.
 void SetEcho(bool on);
+
+// A line as standard error shows it: the tags as terminal colour codes when `terminal`, else removed.
+std::string Echoed(std::string_view message, bool terminal);
 
 // Logs an exception caught at a boundary (hook, handler, tween callback, routine) and counts it as an error.
 void CaughtException(std::string_view where, std::exception_ptr error);

@@ -15,6 +15,18 @@ struct Stores
     std::filesystem::path DataDir;
     std::unique_ptr<platform::Preferences> Preferences;
     std::unique_ptr<platform::SaveStore> SaveFile;
+    bool Temporary = false; // the folder is this process's own, removed when it ends
+
+    ~Stores()
+    {
+        Preferences.reset();
+        SaveFile.reset();
+        if (Temporary)
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(DataDir, ignored);
+        }
+    }
 };
 
 Stores& Get()
@@ -34,6 +46,7 @@ void EnsureOpen()
     if (!Get().Preferences)
     {
         LocalStores::Open(std::filesystem::temp_directory_path() / ("tessary-" + std::to_string(::getpid())));
+        Get().Temporary = true;
     }
 }
 } // namespace
@@ -43,6 +56,7 @@ void LocalStores::Open(const std::filesystem::path& dataDir)
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
     Get().DataDir = dataDir;
+    Get().Temporary = false;
     Get().Preferences = std::make_unique<platform::Preferences>(dataDir / "preferences.json", Report);
     Get().SaveFile = std::make_unique<platform::SaveStore>(dataDir / "SaveFile.json", Report);
 }

@@ -75,7 +75,9 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& options, st
     }
     catch (const CLI::CallForHelp&)
     {
+        // The caller ends the text with its one line break.
         message = app.help();
+        message.erase(message.find_last_not_of('\n') + 1);
         return ParseResult::Exit;
     }
     catch (const CLI::CallForVersion&)
@@ -85,7 +87,7 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& options, st
     }
     catch (const CLI::ParseError& e)
     {
-        message = e.what();
+        message = std::string(e.what()) + "; --help lists the options";
         return ParseResult::Error;
     }
 

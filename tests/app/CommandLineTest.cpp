@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
 
 #include "platform/DataFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace
 {
@@ -39,17 +42,17 @@ Outcome RunProgram(const std::string& program, const std::string& arguments, con
     return outcome;
 }
 
-std::filesystem::path TempFolder(const std::string& name)
+std::string Slurp(const std::filesystem::path& path)
 {
-    auto path = std::filesystem::temp_directory_path() / ("tessary-cli-" + name + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(path);
-    return path;
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 } // namespace
 
 TEST(CommandLine, BadInputGivesOneClearLineAndAFailingExit)
 {
-    const auto data = TempFolder("bad");
+    const testing_support::ScratchFolder scratch("cli");
+    const auto data = scratch / "data";
     struct Case
     {
         std::string Program;
@@ -57,7 +60,7 @@ TEST(CommandLine, BadInputGivesOneClearLineAndAFailingExit)
         std::string Expected;
     };
     const Case cases[] = {
-        {"tessary", "--no-such-option", "--no-such-option"},
+        {"tessary", "--no-such-option", "--no-such-option; --help lists the options"},
         {"tessary", "--size 12", "--size"},
         {"tessary-driver", "--data-dir /proc/tessary", "data folder"},
         {"tessary", "--data-dir " + data.string(), "display"},
@@ -74,7 +77,8 @@ TEST(CommandLine, BadInputGivesOneClearLineAndAFailingExit)
 
 TEST(CommandLine, ASecondCopyOnTheSameDataFolderIsTurnedAway)
 {
-    const auto data = TempFolder("twice");
+    const testing_support::ScratchFolder scratch("cli");
+    const auto data = scratch / "data";
     std::string error;
     // This process plays the first copy.
     auto first = platform::DataFolder::Claim(data, error);
@@ -88,9 +92,31 @@ TEST(CommandLine, ASecondCopyOnTheSameDataFolderIsTurnedAway)
 
 TEST(CommandLine, TheDriverAnswersEachCommandWithOneLineOfJson)
 {
-    const auto data = TempFolder("driver");
+    const testing_support::ScratchFolder scratch("cli");
+    const auto data = scratch / "data";
     const Outcome outcome = RunProgram("tessary-driver", "--data-dir " + data.string(), R"(state\nbogus\nquit\n)");
     EXPECT_EQ(outcome.ExitCode, 0) << outcome.Output;
     EXPECT_NE(outcome.Output.find(R"("scenes":["Loading"])"), std::string::npos) << outcome.Output;
     EXPECT_NE(outcome.Output.find(R"({"error":"unknown command: bogus","ok":false})"), std::string::npos);
+}
+
+TEST(CommandLine, HelpEndsOnItsLastOptionAndTheReadmeListsEveryOption)
+{
+    const Outcome help = RunProgram("tessary", "--help");
+    EXPECT_EQ(help.ExitCode, 0);
+    ASSERT_FALSE(help.Output.empty());
+    EXPECT_FALSE(help.Output.ends_with("\n\n")) << help.Output;
+    const std::string readme = Slurp(std::filesystem::path(TESSARY_SOURCE_DIR) / "README.md");
+    const size_t from = readme.find("\n## Options");
+    ASSERT_NE(from, std::string::npos);
+    const std::string table = readme.substr(from, readme.find("\n## ", from + 1) - from);
+    const std::regex option(R"(\n {2}(?:-h,)?(--[a-z-]+))");
+    int options = 0;
+    for (auto match = std::sregex_iterator(help.Output.begin(), help.Output.end(), option);
+         match != std::sregex_iterator(); ++match, ++options)
+    {
+        EXPECT_NE(table.find("`" + (*match)[1].str()), std::string::npos)
+            << (*match)[1] << " is not in the README's table of options";
+    }
+    EXPECT_GE(options, 15) << help.Output;
 }

@@ -15,6 +15,7 @@
 #include "framework/Const.h"
 #include "framework/managers/LKAudioManager.h"
 #include "support/Driver.h"
+#include "support/ScratchFolder.h"
 
 namespace
 {
@@ -116,8 +117,8 @@ TEST(Sounds, EachIsShortBelowMinusOneDecibelAndStartsAndEndsInSilence)
 
 TEST(Sounds, TheGameLoadsThemAndTheAudioManagerPlaysThem)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("tessary-sounds-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+    const testing_support::ScratchFolder scratch("sounds");
+    const auto folder = scratch / "data";
     testing_support::Driver driver({"--data-dir", folder.string(), "--size", "640x1136"});
     ASSERT_TRUE(driver.Started()) << driver.Error();
     driver.Frames(10);

@@ -17,6 +17,7 @@
 #include "framework/SaveDataUtility.h"
 #include "platform/KeyFile.h"
 #include "services/PlayerService.h"
+#include "support/Forked.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
@@ -32,14 +33,14 @@ namespace
 {
 
 // Runs `run` in a child process: an earlier run of the game on the same folders. Gives its exit code, or
-// 128 + the signal that ended it.
+// 128 + the signal that ended it; a check that failed in the child makes it non-zero.
 int EarlierRun(const std::function<int()>& run)
 {
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0)
     {
-        ::_exit(run());
+        testing_support::EndChild(run);
     }
     int status = 0;
     ::waitpid(child, &status, 0);

@@ -9,6 +9,7 @@
 #include "framework/managers/LKPopupManager.h"
 #include "framework/popups/BasePopup.h"
 #include "support/Driver.h"
+#include "support/ScratchFolder.h"
 
 using framework::CommonPopup;
 using framework::LKPopupManager;
@@ -22,8 +23,9 @@ constexpr const char* Stage = "PopupStage";
 std::vector<std::string> Arguments(const std::string& name)
 {
     engine::World::I().RegisterScene(Stage, [](engine::Scene&) { content::MakePopupLayer(); });
-    const auto folder = std::filesystem::temp_directory_path() / ("tessary-popup-" + name + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+    // Removed when the test's process ends.
+    static const testing_support::ScratchFolder scratch("popup");
+    const auto folder = scratch / name;
     return {"--data-dir", folder.string(), "--size", "640x1136", "--scene", Stage};
 }
 

@@ -12,31 +12,12 @@
 
 #include <sys/stat.h>
 
+#include "support/ScratchFolder.h"
+
 namespace platform_tests
 {
 
-class TempFolder
-{
-public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessary-XXXXXX").string();
-        _path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-    std::filesystem::path operator/(const std::string& name) const { return _path / name; }
-
-private:
-    std::filesystem::path _path;
-};
+using TempFolder = testing_support::ScratchFolder;
 
 inline std::string Slurp(const std::filesystem::path& path)
 {

@@ -7,11 +7,12 @@
 
 #include "platform/Image.h"
 #include "support/Driver.h"
+#include "support/ScratchFolder.h"
 
 TEST(BootPicture, TheLoadingSceneDrawsPiecesAndTextHeadless)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("tessary-boot-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+    const testing_support::ScratchFolder scratch("boot");
+    const auto folder = scratch.Path();
     testing_support::Driver driver({"--data-dir", (folder / "data").string(), "--size", "640x1136"});
     ASSERT_TRUE(driver.Started()) << driver.Error();
     // The boot hands over to the game a few frames in; the picture is of the frame before.

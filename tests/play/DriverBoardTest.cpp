@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include "support/Driver.h"
+#include "support/ScratchFolder.h"
 
 TEST(DriverBoard, OutsideAStageTheBoardIsNullAndNoContainerCanBeTapped)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("tessary-board-" + std::to_string(::getpid()));
+    const testing_support::ScratchFolder scratch("board");
+    const auto folder = scratch.Path();
     {
         testing_support::Driver driver({"--data-dir", (folder / "data").string(), "--size", "640x1136"});
         ASSERT_TRUE(driver.Started()) << driver.Error();

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "puzzle/Parameter.h"
+#include "support/ScratchFolder.h"
 
 using puzzle::Parameter;
 using puzzle::ParameterData;
@@ -28,8 +29,8 @@ TEST(TuningAsset, TheShippedFileHoldsEveryFieldAtItsDefaultButTheLiftedPiece)
 
 TEST(TuningAsset, AMissingFieldKeepsItsDefaultAndADamagedFileGivesAllDefaults)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("tessary-tuning-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const testing_support::ScratchFolder scratch("tuning");
+    const auto folder = scratch.Path();
     std::ofstream(folder / "partial.json") << R"({"PutPieceDuration": 0.3, "MovePieceSpeedType": "Speed"})";
     const ParameterData partial = Parameter::LoadData(folder / "partial.json");
     EXPECT_FLOAT_EQ(partial.PutPieceDuration, 0.3f);

@@ -17,6 +17,7 @@
 // The game's data headers first: their names would clash with the database's macros.
 #include "data/models/DBModel.h"
 #include "platform/KeyFile.h"
+#include "support/Forked.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
@@ -71,12 +72,17 @@ public:
         if (_pid == 0)
         {
             ::close(pipes[0]);
-            Server server(std::forward<Arguments>(arguments)...);
-            Tell(pipes[1], server.Url());
-            for (;;)
-            {
-                ::pause();
-            }
+            testing_support::EndChild(
+                [&]
+                {
+                    Server server(std::forward<Arguments>(arguments)...);
+                    Tell(pipes[1], server.Url());
+                    for (;;)
+                    {
+                        ::pause();
+                    }
+                    return 0;
+                });
         }
         ::close(pipes[1]);
         char c = 0;
@@ -104,7 +110,8 @@ private:
     std::string _url;
 };
 
-// Runs `run` (given the pipe to write to) in a child, which ends with `run`'s return value.
+// Runs `run` (given the pipe to write to) in a child, which ends with `run`'s return value. A check that
+// fails in the child, or an exception that leaves `run`, fails the calling test once, here.
 inline ChildOutcome InChild(const std::function<int(int pipe)>& run)
 {
     int pipes[2];
@@ -117,7 +124,7 @@ inline ChildOutcome InChild(const std::function<int(int pipe)>& run)
     if (child == 0)
     {
         ::close(pipes[0]);
-        ::_exit(run(pipes[1]));
+        testing_support::EndChild([&] { return run(pipes[1]); }, pipes[1]);
     }
     ::close(pipes[1]);
     std::string text;
@@ -135,6 +142,10 @@ inline ChildOutcome InChild(const std::function<int(int pipe)>& run)
     for (size_t start = 0, end = 0; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
     {
         outcome.Lines.push_back(text.substr(start, end - start));
+        if (outcome.Lines.back().starts_with("failed "))
+        {
+            ADD_FAILURE() << "in the child, " << outcome.Lines.back().substr(7);
+        }
     }
     return outcome;
 }

@@ -5,23 +5,30 @@
 // and what was stored before is still there afterwards: the same bytes where the game could not read it,
 // the same progress where it could.
 //
-// Each start runs in a child process, so that its disk can be confined (a full tmpfs or a read-only bind
-// mount in a mount namespace of its own when the test runs as root, a file-size limit and file modes
-// otherwise).
+// Each start runs in a child process, so that its disk can be confined: by a full tmpfs or a read-only bind
+// mount in a mount namespace of its own where the test may mount, else by a file-size limit or a filter that
+// fails every write to a file system, which bind root as much as any user.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -34,12 +41,14 @@
 #include "data/MasterServer.h"
 #include "engine/Log.h"
 #include "framework/Global.h"
+#include "platform/Options.h"
 #include "reliability/Child.h"
 #include "reliability/Player.h"
 #include "reliability/Soak.h"
 #include "scenes/popups/ClearPopup.h"
 #include "services/PlayerService.h"
 #include "support/Driver.h"
+#include "support/ScratchFolder.h"
 
 namespace
 {
@@ -146,72 +155,152 @@ enum class Disk
     ReadOnly,
 };
 
-// Confines `folder` for the rest of this process: false when it cannot be done.
-bool Confine(const std::filesystem::path& folder, Disk disk)
+// How it was done: a mount of its own (a tmpfs filled to its last block, or a read-only bind), in a mount
+// namespace of this process, where the process may mount and its root is a mount point (so not in a chroot);
+// else with limits the kernel enforces on any user, root or not: a file-size limit, or a system-call filter
+// under which every call that would write to a file system fails as on a read-only one.
+enum class Confinement
+{
+    None,
+    Mount,
+    Limits,
+    Impossible,
+};
+
+// The machines whose system calls the filter below knows.
+#if defined(__x86_64__)
+constexpr std::uint32_t FilteredArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr std::uint32_t FilteredArch = AUDIT_ARCH_AARCH64;
+#else
+constexpr std::uint32_t FilteredArch = 0;
+#endif
+
+// Every call that opens a file for writing, or makes, removes, renames or re-modes a name, fails with EROFS.
+bool RefuseWrites()
+{
+    if (FilteredArch == 0)
+    {
+        return false;
+    }
+    std::vector<sock_filter> program;
+    const auto add = [&program](std::uint16_t code, std::uint32_t value, std::uint8_t yes = 0, std::uint8_t no = 0)
+    { program.push_back({.code = code, .jt = yes, .jf = no, .k = value}); };
+    const auto load = [&add](std::size_t offset) { add(BPF_LD | BPF_W | BPF_ABS, static_cast<std::uint32_t>(offset)); };
+    constexpr std::uint32_t refuse = SECCOMP_RET_ERRNO | EROFS;
+    load(offsetof(seccomp_data, arch));
+    add(BPF_JMP | BPF_JEQ | BPF_K, FilteredArch, 1, 0);
+    add(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS);
+    load(offsetof(seccomp_data, nr));
+    // An open is refused by its flags (the low word of the argument, on these little-endian machines).
+    const std::pair<long, int> opens[] = {
+#ifdef __NR_open
+        {__NR_open, 1},
+#endif
+        {__NR_openat, 2},
+    };
+    for (const auto& [call, flags] : opens)
+    {
+        add(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 4);
+        load(offsetof(seccomp_data, args) + sizeof(std::uint64_t) * static_cast<std::size_t>(flags));
+        add(BPF_JMP | BPF_JSET | BPF_K, O_WRONLY | O_RDWR | O_CREAT | O_TRUNC, 0, 1);
+        add(BPF_RET | BPF_K, refuse);
+        add(BPF_RET | BPF_K, SECCOMP_RET_ALLOW);
+    }
+    // Its flags sit in a structure a filter cannot read; the C library falls back to openat.
+    add(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat2, 0, 1);
+    add(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS);
+    const long changes[] = {
+#ifdef __NR_creat
+        __NR_creat,     __NR_unlink,   __NR_rename,    __NR_mkdir,     __NR_rmdir,  __NR_link,
+        __NR_symlink,   __NR_mknod,    __NR_chmod,     __NR_chown,     __NR_lchown, __NR_utimes,
+#endif
+        __NR_unlinkat,  __NR_renameat, __NR_renameat2, __NR_mkdirat,   __NR_linkat, __NR_symlinkat,
+        __NR_mknodat,   __NR_truncate, __NR_fchmod,    __NR_fchmodat,  __NR_fchown, __NR_fchownat,
+        __NR_utimensat, __NR_setxattr, __NR_lsetxattr, __NR_fsetxattr,
+    };
+    for (const long call : changes)
+    {
+        add(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 1);
+        add(BPF_RET | BPF_K, refuse);
+    }
+    add(BPF_RET | BPF_K, SECCOMP_RET_ALLOW);
+    const sock_fprog filter{.len = static_cast<unsigned short>(program.size()), .filter = program.data()};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::syscall(__NR_seccomp, SECCOMP_SET_MODE_FILTER, 0, &filter) == 0;
+}
+
+// No file may grow past `bytes` from here on, for root as for anyone.
+bool LimitFileSize(rlim_t bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{.rlim_cur = bytes, .rlim_max = bytes};
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+// A mount namespace of this process's own, whose mounts the rest of the machine never sees.
+bool OwnMounts()
+{
+    return ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0 &&
+           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// Confines `folder` for the rest of this process.
+Confinement Confine(const std::filesystem::path& folder, Disk disk)
 {
     if (disk == Disk::Free)
     {
-        return true;
+        return Confinement::None;
     }
-    const bool root = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0 &&
-                      ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    const bool mounts = OwnMounts();
     if (disk == Disk::ReadOnly)
     {
-        if (root)
+        if (mounts)
         {
             return ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
-                   ::mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+                           ::mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0
+                       ? Confinement::Mount
+                       : Confinement::Impossible;
         }
-        std::filesystem::permissions(folder,
-                                     std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                         std::filesystem::perms::others_write,
-                                     std::filesystem::perm_options::remove);
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-        {
-            std::filesystem::permissions(entry.path(),
-                                         std::filesystem::perms::all & ~std::filesystem::perms::owner_read,
-                                         std::filesystem::perm_options::remove);
-        }
-        return true;
+        return RefuseWrites() ? Confinement::Limits : Confinement::Impossible;
     }
-    if (root)
+    if (!mounts)
     {
-        // A tmpfs the size of what the folder holds, filled to its last block.
-        const std::filesystem::path copy = folder.string() + ".held";
-        std::filesystem::remove_all(copy);
-        std::filesystem::create_directories(folder);
-        std::filesystem::copy(folder, copy, std::filesystem::copy_options::recursive);
-        std::uintmax_t held = 0;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(copy))
-        {
-            held += entry.is_regular_file() ? entry.file_size() : 0;
-        }
-        const std::string size = "size=" + std::to_string(held + std::size_t{256} * 1024);
-        if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, size.c_str()) != 0)
-        {
-            return false;
-        }
-        std::filesystem::copy(copy, folder, std::filesystem::copy_options::recursive);
-        {
-            std::ofstream filler(folder / "filler", std::ios::binary);
-            const std::string block(4096, '\0');
-            while (filler.write(block.data(), static_cast<std::streamsize>(block.size())))
-            {
-                filler.flush();
-            }
-        }
-        if (disk == Disk::NearlyFull)
-        {
-            std::filesystem::resize_file(folder / "filler",
-                                         std::filesystem::file_size(folder / "filler") - std::uintmax_t{16} * 1024);
-        }
-        std::filesystem::remove_all(copy);
-        return true;
+        // A full disk takes no byte more; a nearly full one the small files, but not the save's growth.
+        return LimitFileSize(disk == Disk::Full ? 1 : std::size_t{16} * 1024) ? Confinement::Limits
+                                                                              : Confinement::Impossible;
     }
-    // No file may grow by a byte (without a mount of its own, a nearly full disk is a full one).
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{.rlim_cur = 1, .rlim_max = 1};
-    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    // A tmpfs the size of what the folder holds, filled to its last block.
+    const std::filesystem::path copy = folder.string() + ".held";
+    std::filesystem::remove_all(copy);
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy(folder, copy, std::filesystem::copy_options::recursive);
+    std::uintmax_t held = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(copy))
+    {
+        held += entry.is_regular_file() ? entry.file_size() : 0;
+    }
+    const std::string size = "size=" + std::to_string(held + std::size_t{256} * 1024);
+    if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, size.c_str()) != 0)
+    {
+        return Confinement::Impossible;
+    }
+    std::filesystem::copy(copy, folder, std::filesystem::copy_options::recursive);
+    {
+        std::ofstream filler(folder / "filler", std::ios::binary);
+        const std::string block(4096, '\0');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())))
+        {
+            filler.flush();
+        }
+    }
+    if (disk == Disk::NearlyFull)
+    {
+        std::filesystem::resize_file(folder / "filler",
+                                     std::filesystem::file_size(folder / "filler") - std::uintmax_t{16} * 1024);
+    }
+    std::filesystem::remove_all(copy);
+    return Confinement::Mount;
 }
 
 int Play(const std::filesystem::path& folder, const std::vector<std::string>& arguments, bool playOneStage, int pipe)
@@ -267,16 +356,22 @@ reliability::ChildOutcome Start(const std::filesystem::path& folder, const std::
         [&](int pipe)
         {
             engine::Log::SetEcho(false);
-            if (!Confine(folder, disk))
+            // Found before any mount: in a namespace of its own, a chrooted process's link to its program
+            // can read as the path outside the chroot.
+            std::vector<std::string> all = arguments;
+            all.insert(all.end(), {"--share-dir", platform::FindShareDir().string()});
+            const Confinement confinement = Confine(folder, disk);
+            if (confinement == Confinement::Impossible)
             {
                 reliability::Tell(pipe, "cannot confine the disk");
                 return 5;
             }
-            const int code = Play(folder, arguments, playOneStage, pipe);
+            reliability::Tell(pipe, confinement == Confinement::Mount ? "confined by a mount" : "confined by limits");
+            const int code = Play(folder, all, playOneStage, pipe);
             const reliability::Save save = reliability::ReadSave(folder);
             reliability::Tell(pipe, "save " + save.Integrity + " " + std::to_string(save.Stage));
             // What a tmpfs of this process held goes with it: a copy beside the folder, for the next start.
-            if (disk == Disk::Full || disk == Disk::NearlyFull)
+            if (confinement == Confinement::Mount && disk != Disk::ReadOnly)
             {
                 const std::filesystem::path after = folder.string() + ".after";
                 std::filesystem::remove_all(after);
@@ -296,14 +391,6 @@ std::string Slurp(const std::filesystem::path& path)
 class Faults : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        _root = std::filesystem::temp_directory_path() / ("tessary-faults-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_root);
-        std::filesystem::create_directories(_root);
-    }
-    void TearDown() override { std::filesystem::remove_all(_root); }
-
     // A data folder whose save stands on stage 2: a first start that played stage 1 to its clear.
     std::filesystem::path Played(const std::string& name)
     {
@@ -317,7 +404,8 @@ protected:
         return folder;
     }
 
-    std::filesystem::path _root;
+    testing_support::ScratchFolder _scratch{"faults"};
+    const std::filesystem::path& _root = _scratch.Path();
 };
 
 // The popup's texts hold both `title` and `description`.
@@ -431,18 +519,16 @@ TEST_F(Faults, AFullOrReadOnlyDiskIsSaidAndKeepsWhatWasStored)
         {"full, on a first start", Disk::Full, false, false},
         {"nearly full, on a first start", Disk::NearlyFull, false, true},
     };
-    const bool mounts = ::geteuid() == 0;
     for (const Case& fault : cases)
     {
-        if (fault.Confined == Disk::NearlyFull && !mounts)
-        {
-            continue;
-        }
         SCOPED_TRACE(fault.Name);
         const std::string name = "disk-" + std::to_string(&fault - cases.data());
         const std::filesystem::path folder = fault.Played ? Played(name) : _root / name;
         const reliability::ChildOutcome outcome = Start(folder, {}, fault.Confined, true);
-        ASSERT_NE(outcome.Exit, 5) << "the disk could not be confined";
+        if (outcome.Exit == 5)
+        {
+            GTEST_SKIP() << "this machine lets the test neither mount nor filter system calls";
+        }
         EXPECT_EQ(outcome.Signal, 0);
         if (fault.StartsAtAll)
         {

@@ -26,6 +26,7 @@
 #include "reliability/Player.h"
 #include "reliability/Soak.h"
 #include "support/Driver.h"
+#include "support/ScratchFolder.h"
 #include "support/Step.h"
 #include "tools/creative/UserMouseRecorder.h"
 
@@ -196,7 +197,8 @@ TEST(Fuzz, ADamagedMasterDocumentIsRefusedOrPlayedFromDownloadToTheStageStart)
             response.status = 200;
             response.set_content(document, "application/json");
         });
-    const auto root = std::filesystem::temp_directory_path() / ("tessary-fuzz-master-" + std::to_string(::getpid()));
+    const testing_support::ScratchFolder scratch("fuzz");
+    const auto root = scratch / "master";
     engine::Log::SetEcho(false);
     long boards = 0;
     long runs = 0;
@@ -261,7 +263,8 @@ TEST(Fuzz, ADamagedRecordingIsRefusedOrReplayedWithinItsRecords)
     const std::string good = json.dump();
     Mutator mutator(soak.Seed, {"{", "}", "[", "]", ",", ":", "null", "-1", "1e39", "NaN", "\"Time\"", "\"IsLeftDown\"",
                                 "\"Viewport\"", "\"ClickRecords\"", "\"MoveRecords\"", "true"});
-    const auto folder = std::filesystem::temp_directory_path() / ("tessary-fuzz-records-" + std::to_string(::getpid()));
+    const testing_support::ScratchFolder scratch("fuzz");
+    const auto folder = scratch / "records";
     std::filesystem::create_directories(folder);
     const std::filesystem::path file = folder / "records.json";
     const std::filesystem::path config = folder / "config.json";

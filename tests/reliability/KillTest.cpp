@@ -25,6 +25,7 @@
 #include "scenes/popups/ClearPopup.h"
 #include "services/PlayerService.h"
 #include "support/Driver.h"
+#include "support/ScratchFolder.h"
 
 namespace
 {
@@ -138,8 +139,8 @@ TEST(Kills, AKillAtAnyMomentLeavesASoundSaveThatBootsToABoardWithItsProgress)
     framework::SeededRandom random(static_cast<int32_t>(soak.Seed));
     reliability::SheetsFromTheSource();
     const reliability::ServerProcess<data_tests::MasterServer> server;
-    const auto root = std::filesystem::temp_directory_path() / ("tessary-kills-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
+    const testing_support::ScratchFolder scratch("kills");
+    const auto root = scratch / "kills";
 
     // A first start to its board, counting statements: the span the boot kills are drawn from.
     const reliability::ChildOutcome measured =

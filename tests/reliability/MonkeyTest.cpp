@@ -36,6 +36,7 @@
 #include "support/BoardChecks.h"
 #include "support/BoardState.h"
 #include "support/Driver.h"
+#include "support/ScratchFolder.h"
 #include "tools/debugmenu/Menu.h"
 
 namespace
@@ -474,8 +475,8 @@ TEST(Monkey, AnythingAPlayerDoesKeepsTheBoardWholeAndAPlayableBoardWithinReach)
 {
     const reliability::Soak soak = reliability::SoakFromEnvironment("TESSARY_EVENTS", 400);
     SCOPED_TRACE(soak.Replay());
-    const auto folder = std::filesystem::temp_directory_path() / ("tessary-monkey-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+    const testing_support::ScratchFolder scratch("monkey");
+    const auto folder = scratch / "monkey";
     std::vector<std::string> raised;
     std::vector<std::string> errors;
     engine::Log::SetEcho(false);
@@ -536,7 +537,6 @@ TEST(Monkey, AnythingAPlayerDoesKeepsTheBoardWholeAndAPlayableBoardWithinReach)
                     services::PlayerService::I().CurrentStageNum(), monkey.Clears(), monkey.Restarts());
     }
     engine::Log::SetListener({});
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace
