@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
+#include "content/SkinPictures.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Visual.h"
 
 namespace content
@@ -25,6 +27,32 @@ public:
         {
             own->Source = of->Source;
             own->SetEnabled(of->Color.a > 0);
+        }
+    }
+};
+
+// Spans its object over the rows of the picture of `Of` that the piece covers (the whole height for a
+// picture not measured), and keeps `Inner`, pinned to its top, where the picture's top is.
+class FitToCoveredRows : public engine::Component
+{
+public:
+    engine::Ref<engine::Image> Of;
+    engine::Ref<engine::UiRect> Inner;
+
+    void OnFrame() override
+    {
+        engine::UiRect* own = Object().GetComponent<engine::UiRect>();
+        const engine::Image* of = Of.Get();
+        if (!own || !of)
+        {
+            return;
+        }
+        const glm::vec2 rows = SkinPictureRows(of->Source.Source.get()).value_or(glm::vec2(0, 1));
+        own->AnchorMin.y = rows.x;
+        own->AnchorMax.y = rows.y;
+        if (engine::UiRect* inner = Inner.Get())
+        {
+            inner->Position.y = (1 - rows.y) * inner->Size.y;
         }
     }
 };

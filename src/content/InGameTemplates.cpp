@@ -91,23 +91,34 @@ engine::SceneObject& BuildClearPopup(engine::SceneObject* parent)
     halo.Radius = 200;
     halo.Softness = 90;
     halo.Color = {1, 0.95f, 0.75f, 0.35f};
+    constexpr float kPicture = 290;
     engine::UiRect& pictureFrame = engine::UiRect::Create(gift.Object(), "Picture");
-    pictureFrame.Pin({0.5f, 1}, {320, 320}, {0, -30});
+    pictureFrame.Pin({0.5f, 1}, {kPicture, kPicture}, {0, -22});
     auto& picture = pictureFrame.Object().AddComponent<engine::Image>();
     picture.PreserveAspect = true;
-    // The part not earned yet shows the picture as a dark silhouette: the clip follows the progress, the
-    // silhouette inside it keeps the picture's place.
-    engine::UiRect& shade = engine::UiRect::Create(pictureFrame.Object(), "Unearned");
+    // The part not earned yet shows the picture as a dark silhouette. The progress runs over the rows the
+    // piece covers, not the whole square, so that a shape with room above it is not full at 80%: the clip
+    // follows the progress within that band, the silhouette inside it keeps the picture's place.
+    engine::UiRect& band = engine::UiRect::Create(pictureFrame.Object(), "Covered");
+    band.Stretch();
+    engine::UiRect& shade = engine::UiRect::Create(band.Object(), "Unearned");
     shade.Stretch();
     shade.Object().AddComponent<engine::ClipRect>();
     engine::UiRect& silhouetteRect = engine::UiRect::Create(shade.Object(), "Silhouette");
-    silhouetteRect.Pin({0.5f, 1}, {320, 320}, {0, 0});
+    silhouetteRect.Pin({0.5f, 1}, {kPicture, kPicture}, {0, 0});
     auto& silhouette = silhouetteRect.Object().AddComponent<engine::Image>();
     silhouette.PreserveAspect = true;
     silhouette.Color = engine::Rgb(Theme::NightBlue, 0.92f);
     silhouetteRect.Object().AddComponent<Silhouette>().Of = picture;
+    auto& covered = band.Object().AddComponent<FitToCoveredRows>();
+    covered.Of = picture;
+    covered.Inner = silhouetteRect;
+    engine::UiRect& caption = Kit::MakeLabel(gift.Object(), "GiftCaption", "", Theme::BodySize);
+    caption.Pin({0.5f, 0}, {400, 44}, {0, 102});
+    Kit::LabelOf(caption).AutoSize = true;
+    popup._giftCaptionText = Kit::LabelOf(caption);
     engine::UiRect& percent = Kit::MakeLabel(gift.Object(), "GiftProgressText", "0%", Theme::TitleSize);
-    percent.Pin({0.5f, 0}, {400, 90}, {0, 10});
+    percent.Pin({0.5f, 0}, {400, 90}, {0, 8});
     popup._giftProgressContainer = gift;
     popup._giftProgressImage = picture;
     popup._giftProgressRectTransform = shade;

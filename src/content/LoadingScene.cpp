@@ -22,6 +22,7 @@
 #include "framework/Global.h"
 #include "framework/LKResource.h"
 #include "framework/managers/LKAudioManager.h"
+#include "framework/managers/LKPopupManager.h"
 #include "framework/managers/LKVibrateManager.h"
 #include "scenes/boot/LKGameManager.h"
 #include "scenes/boot/LoadingPresenter.h"
@@ -59,6 +60,24 @@ engine::SceneObject& BuildAttManager(engine::SceneObject* parent)
     object.AddComponent<services::AttManager>();
     return object;
 }
+
+// Keeps the loading line away while a popup asks the player something: the boot waits for the answer, and
+// "Loading..." under the question would read as a hang.
+class StatusUnderPopups : public engine::Component
+{
+public:
+    engine::Ref<engine::SceneObject> Status;
+
+    void OnFrame() override
+    {
+        const framework::LKPopupManager* popups = framework::LKPopupManager::I();
+        const bool asking = popups && popups->PopupCount() > 0;
+        if (engine::SceneObject* status = Status.Get(); status && status->ActiveSelf() == asking)
+        {
+            status->SetActive(!asking);
+        }
+    }
+};
 } // namespace
 
 void RegisterManagerTemplates()
@@ -98,6 +117,7 @@ void BuildLoadingScene(engine::Scene&)
     title.Pin({0.5f, 1}, {600, 140}, {0, -210});
     engine::UiRect& status = Kit::MakeLabel(canvas, "Status", "Loading...", Theme::BodySize);
     status.Pin({0.5f, 0}, {600, 60}, {0, 150});
+    canvas.AddComponent<StatusUnderPopups>().Status = status.Object();
 }
 
 } // namespace content

@@ -109,8 +109,15 @@ engine::Button& SwitchButton(engine::SceneObject& panel, const std::string& name
     auto& shade = cover.Object().AddComponent<engine::RoundedRect>();
     shade.Radius = 54;
     shade.Color = engine::Rgb(OffShade, 0.62f);
-    engine::UiRect& off = Kit::MakeLabel(cover.Object(), "Off", "OFF", Theme::HeadingSize);
-    off.Stretch(0, 0, 0, 0);
+    // The word sits on a tag at the corner, clear of the icon and the name it dims.
+    engine::UiRect& tag = engine::UiRect::Create(cover.Object(), "OffTag");
+    tag.Pin({1, 1}, {92, 48}, {22, 22});
+    auto& pill = tag.Object().AddComponent<engine::RoundedRect>();
+    pill.Radius = 24;
+    pill.Color = engine::Rgb(OffShade);
+    engine::UiRect& off = Kit::MakeLabel(tag.Object(), "Off", "OFF", Theme::BodySize);
+    off.Stretch(6, 2, 6, 2);
+    Kit::LabelOf(off).AutoSize = true;
     mask = &cover.Object();
     return button;
 }

@@ -1,5 +1,6 @@
 #include "content/SkinPictures.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,17 +28,64 @@ constexpr int kStudioLayer = 11;
 constexpr float kSpacing = 20;
 constexpr int kPicturePixels = 256;
 
-// Removes the studio once every one of its cameras has drawn its picture.
+struct Coverage
+{
+    std::weak_ptr<engine::Texture> Picture;
+    glm::vec2 Rows;
+};
+std::vector<Coverage>& Coverages()
+{
+    static std::vector<Coverage> coverages;
+    return coverages;
+}
+
+// The rows of a drawn picture that the piece covers, as fractions of its height from the bottom. A pixel
+// counts from half opacity, so the soft edge of the contact shadow does not widen the span.
+glm::vec2 CoveredRows(const engine::RenderTexture& target)
+{
+    const std::vector<uint8_t> alpha = target.ReadAlpha();
+    const int width = target.Width();
+    const int height = target.Height();
+    int top = height;
+    int bottom = -1;
+    for (int y = 0; y < height; ++y)
+    {
+        const auto row = alpha.begin() + static_cast<long>(y) * width;
+        if (std::any_of(row, row + width, [](uint8_t a) { return a >= 128; }))
+        {
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    if (bottom < 0)
+    {
+        return {0, 1};
+    }
+    return {1 - static_cast<float>(bottom + 1) / static_cast<float>(height),
+            1 - static_cast<float>(top) / static_cast<float>(height)};
+}
+
+// Measures what each picture covers and removes the studio once every one of its cameras has drawn.
 class SkinPictureStudio : public engine::Component
 {
 public:
     void OnFrame() override
     {
-        for (const engine::Camera* camera : Object().GetComponentsInChildren<engine::Camera>())
+        const std::vector<engine::Camera*> cameras = Object().GetComponentsInChildren<engine::Camera>();
+        for (const engine::Camera* camera : cameras)
         {
             if (camera->DrawnCount == 0)
             {
                 return;
+            }
+        }
+        std::vector<Coverage>& coverages = Coverages();
+        std::erase_if(coverages, [](const Coverage& coverage) { return coverage.Picture.expired(); });
+        for (const engine::Camera* camera : cameras)
+        {
+            if (camera->Target)
+            {
+                coverages.push_back({camera->Target->ColorTexture(), CoveredRows(*camera->Target)});
             }
         }
         engine::World::I().Destroy(Object());
@@ -58,6 +106,18 @@ std::string PicturePath(const std::string& name)
     return std::string(framework::ResourcesData::SkinThumbPath) + "/" + name;
 }
 } // namespace
+
+std::optional<glm::vec2> SkinPictureRows(const engine::Texture* picture)
+{
+    for (const Coverage& coverage : Coverages())
+    {
+        if (!coverage.Picture.expired() && coverage.Picture.lock().get() == picture)
+        {
+            return coverage.Rows;
+        }
+    }
+    return std::nullopt;
+}
 
 PiecePreview MakePiecePreview(engine::SceneObject& parent, int skinId, int kind)
 {

@@ -2,7 +2,16 @@
 // icons ("Sprites/Skin/thumb_*", "gift_*", "button_*"), each rendered from the skin's real piece.
 #pragma once
 
+#include <optional>
+
+#include <glm/vec2.hpp>
+
 #include "engine/scene/SceneObject.h"
+
+namespace engine
+{
+class Texture;
+}
 
 namespace content
 {
@@ -11,6 +20,10 @@ namespace content
 // at once under the names that the skin master gives; the studio removes itself once they are drawn.
 // Called by scene builders: the pictures show from the first frame drawn.
 void MakeSkinPictureStudio();
+
+// The rows of a skin picture that its piece covers, bottom and top as fractions of the picture's height
+// from its bottom; nothing for another picture, or before the studio has drawn it.
+std::optional<glm::vec2> SkinPictureRows(const engine::Texture* picture);
 
 // A piece of `shape` and `kind` before a camera that draws it into a square picture of `pixels`, under
 // `parent`; the reward popups' previews and the studio share it.

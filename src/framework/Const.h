@@ -110,8 +110,10 @@ struct Const
     static constexpr std::string_view AskExitSpecialLevelConfirm = "ask_exit_special_level_confirm";
     static constexpr std::string_view StageClearClaimButtonText = "stage_clear_claim_button_text";
     static constexpr std::string_view StageClearNoThanksButtonText = "stage_clear_no_thanks_button_text";
+    static constexpr std::string_view StageClearGiftCaption = "stage_clear_gift_caption";
     static constexpr std::string_view TutorialWarnSameColor = "tutorial_warn_same_color";
     static constexpr std::string_view TutorialWarnMaxCapacity = "tutorial_warn_max_capacity";
+    static constexpr std::string_view TutorialHiddenPieces = "tutorial_hidden_pieces";
     static constexpr std::string_view RaceStartPopupTitle = "race_start_popup_title";
     static constexpr std::string_view RaceStartPopupDescriptionFormat = "race_start_popup_description_format";
     static constexpr std::string_view RaceRankingPopupTitle = "race_ranking_popup_title";

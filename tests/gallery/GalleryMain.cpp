@@ -255,7 +255,6 @@ void Clear(Session& s)
     s.GoToStage(12);
     const std::optional<int> gift =
         services::StageClearGiftService::I().FindNextSkinGiftId(services::SkinService::I().GetAllUnlockedSkinIds());
-    const engine::Sprite thumbnail = gift ? services::SkinService::I().LoadGiftImage(*gift) : engine::Sprite{};
     struct Layout
     {
         std::string Name;
@@ -263,11 +262,17 @@ void Clear(Session& s)
         float From;
         float To;
         bool Claim;
+        // The skin whose picture fills; 0 for the next gift.
+        int Skin = 0;
     };
+    // At 80% the top fifth of each shape is still dark, the cat's ears and the block's lid alike.
     for (const Layout& layout :
          {Layout{"clear-plain", false, 0, 0, false}, Layout{"clear-gift", true, 0.3f, 0.4f, false},
-          Layout{"clear-gift-full", true, 0.9f, 1.0f, true}})
+          Layout{"clear-gift-80-cat", true, 0.7f, 0.8f, false, 2},
+          Layout{"clear-gift-80-block", true, 0.7f, 0.8f, false, 3}, Layout{"clear-gift-full", true, 0.9f, 1.0f, true}})
     {
+        const int skin = layout.Skin ? layout.Skin : gift.value_or(0);
+        const engine::Sprite thumbnail = skin ? services::SkinService::I().LoadGiftImage(skin) : engine::Sprite{};
         auto* popup = Popups().Create<scenes::ClearPopup>(framework::Popup::ClearPopup);
         if (!popup)
         {

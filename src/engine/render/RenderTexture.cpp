@@ -48,6 +48,23 @@ RenderTexture::~RenderTexture()
     }
 }
 
+std::vector<uint8_t> RenderTexture::ReadAlpha() const
+{
+    std::vector<uint8_t> rgba(static_cast<size_t>(_width) * _height * 4);
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_FRAMEBUFFER, _resolveFrameBuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    std::vector<uint8_t> alpha(static_cast<size_t>(_width) * _height);
+    for (size_t i = 0; i < alpha.size(); ++i)
+    {
+        alpha[i] = rgba[i * 4 + 3];
+    }
+    return alpha;
+}
+
 void RenderTexture::Resolve()
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _drawFrameBuffer);

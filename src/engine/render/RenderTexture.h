@@ -4,7 +4,9 @@
 // shows it upright.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine
 {
@@ -24,6 +26,10 @@ public:
     int Height() const { return _height; }
     // The resolved picture, for the UI; it lives as long as someone holds it.
     const std::shared_ptr<Texture>& ColorTexture() const { return _color; }
+
+    // The alpha of the resolved picture, a byte a pixel, top row first; for asking what a picture covers
+    // after it has been drawn. Needs the context it was made under.
+    std::vector<uint8_t> ReadAlpha() const;
 
     // For the renderer: the multisampled frame buffer drawn into, and the step that resolves it.
     unsigned DrawFrameBuffer() const { return _drawFrameBuffer; }

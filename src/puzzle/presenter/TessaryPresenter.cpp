@@ -1234,6 +1234,11 @@ void TessaryPresenter::SetupTutorials(int normalStageId, bool isSpecialStage)
     {
         tutorial->ActivatePermanentTutorial(normalStageId == 1 ? TutorialType::Tutorial01 : TutorialType::Tutorial02);
     }
+    else if (tutorial && !steps.empty() && !isSpecialStage && _tessaryModel->PuzzleDTO().IsHiddenStage())
+    {
+        // A later stage whose hand shows covered pieces says in words what the hand is about.
+        tutorial->ActivatePermanentTutorial(TutorialType::HiddenPieces);
+    }
     if (tutorial)
     {
         engine::Ref<TutorialView> overlay(tutorial);

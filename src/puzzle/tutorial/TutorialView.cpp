@@ -210,6 +210,9 @@ std::string TutorialView::WordOf(TutorialType tutorialType)
     case TutorialType::MaximumNumber:
         key = framework::Const::TutorialWarnMaxCapacity;
         break;
+    case TutorialType::HiddenPieces:
+        key = framework::Const::TutorialHiddenPieces;
+        break;
     }
     return key.empty() ? std::string() : services::WordService::I().GetWord(key);
 }

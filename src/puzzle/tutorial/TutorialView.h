@@ -41,6 +41,8 @@ enum class TutorialType
     Tutorial02 = 1,
     SameColor = 2,
     MaximumNumber = 3,
+    // The line of the first stage whose covered pieces the hand shows.
+    HiddenPieces = 4,
 };
 
 // One container's hint while a piece is held: a tick, a cross, or the "full" text.

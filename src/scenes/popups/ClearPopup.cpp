@@ -93,6 +93,10 @@ void ClearPopup::InitGiftProgress(float oldValue, float newValue, const engine::
         // A skin without its picture shows the bar and the percentage alone.
         image->Color.a = giftThumbnail.Source ? 1.0f : 0.0f;
     }
+    if (engine::Label* caption = _giftCaptionText.Get())
+    {
+        caption->SetText(services::WordService::I().GetWord(framework::Const::StageClearGiftCaption));
+    }
 }
 
 void ClearPopup::SetClaimButtonVisibility(bool isVisible)

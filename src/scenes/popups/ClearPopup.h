@@ -35,6 +35,8 @@ public:
     engine::Ref<engine::UiRect> _giftProgressContainer;
     engine::Ref<engine::Label> _giftProgressText;
     engine::Ref<engine::Image> _giftProgressImage;
+    // Says what the picture is: the next skin.
+    engine::Ref<engine::Label> _giftCaptionText;
     // Its bottom anchor follows the progress, 0 to 1.
     engine::Ref<engine::UiRect> _giftProgressRectTransform;
     engine::Ref<engine::Image> _messageBannerV101;
