@@ -267,12 +267,16 @@ engine::SceneObject& BuildList(engine::SceneObject* parent)
 engine::SceneObject& BuildMenu(engine::SceneObject* /*parent*/)
 {
     engine::SceneObject& object = Kit::MakeCanvas("DebugMenu", MenuSortOrder);
-    // A small button at the left edge just above the item bar and the race standing, below the lanes and
-    // clear of the header and the side buttons; the open lists lie over it.
+    // A small tab in the top left corner, above the header's first button: every panel, popup and control of
+    // the game keeps below it, so it covers none of them; the open lists lie over it.
     engine::UiRect& safe = Kit::MakeSafeArea(object);
-    engine::Button& button = Kit::MakeButton(safe.Object(), "btn", "DBG", {60, 56}, 0x414A5E, 0x262C3A);
-    RectOf(button).Pin({0, 0}, {60, 56}, {10, 150});
-    Kit::CaptionOf(button).FontSize = 20;
+    constexpr glm::vec2 size{52, 24};
+    engine::Button& button = Kit::MakeButton(safe.Object(), "btn", "DBG", size, 0x414A5E, 0x262C3A);
+    RectOf(button).Pin({0, 1}, size, {8, -1});
+    engine::Label& caption = Kit::CaptionOf(button);
+    caption.FontSize = 16;
+    caption.Wrap = false;
+    caption.Object().GetComponent<engine::UiRect>()->Stretch(4, 3, 4, 2);
     engine::UiRect& root = engine::UiRect::Create(object, "Root");
     root.Stretch();
 

@@ -199,11 +199,23 @@ ItemBar MakeItemBar(engine::SceneObject& safeArea)
         return &button;
     };
     constexpr float step = 138;
+    // The guide to the extra container: a gold ring behind its button, which the root view pulses to half
+    // as large again. Made first, so every button and badge of the bar lies over it; at its largest it
+    // still keeps inside the bar and short of the undo button.
+    engine::UiRect& guide = engine::UiRect::Create(band.Object(), "AddContainerGuideImage");
+    guide.Pin({0.5f, 0.5f}, {kItemButton - 12, 92}, {step, 0});
+    auto& ring = guide.Object().AddComponent<engine::RoundedRect>();
+    ring.Radius = 32;
+    ring.Color = {0, 0, 0, 0};
+    ring.BorderWidth = 8;
+    ring.BorderColor = engine::Rgb(Theme::Gold);
+    guide.Object().SetActive(false);
     engine::Button* reset = place("ResetItemButton", "reset", -step);
     engine::Button* revert = place("RevertItemButton", "undo", 0);
     engine::Button* add = place("AddContainerItemButton", "add", step);
 
     puzzle::TessaryRootView::Parts& parts = bar.Parts;
+    parts.AddContainerGuideImage = &guide;
     parts.ResetItemButton = reset;
     parts.RevertItemButton = revert;
     parts.AddContainerItemButton = add;
@@ -215,17 +227,6 @@ ItemBar MakeItemBar(engine::SceneObject& safeArea)
     parts.AddContainerItemCountPop = &addCount;
     parts.AddContainerItemCount = addCount.Object().GetComponentInChildren<engine::Label>();
     parts.AddContainerItemAdPop = &MakeVideoBadge(add->Object(), "AddContainerItemAdPop");
-
-    // The guide to the extra container: a gold ring around its button, pulsed by the root view.
-    engine::UiRect& guide = engine::UiRect::Create(band.Object(), "AddContainerGuideImage");
-    guide.Pin({0.5f, 0.5f}, {kItemButton + 26, 130}, {step, 0});
-    auto& ring = guide.Object().AddComponent<engine::RoundedRect>();
-    ring.Radius = 40;
-    ring.Color = {0, 0, 0, 0};
-    ring.BorderWidth = 8;
-    ring.BorderColor = engine::Rgb(Theme::Gold);
-    guide.Object().SetActive(false);
-    parts.AddContainerGuideImage = &guide;
 
     // The skip waits at the far left until the stage has been retried often enough.
     engine::Button& skip =

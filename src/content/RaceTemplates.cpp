@@ -1,5 +1,6 @@
 #include "content/RaceTemplates.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -8,11 +9,14 @@
 #include "content/Kit.h"
 #include "content/Popups.h"
 #include "content/Theme.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RoundedRect.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/ui/UiRect.h"
 #include "framework/popups/Popup.h"
 #include "scenes/popups/RacePopups.h"
 #include "scenes/race/InGameRaceRanking.h"
@@ -24,6 +28,33 @@ namespace
 // Gold, silver and bronze, then two blues: the colours of ranks 1 to 5.
 constexpr std::array<uint32_t, 5> kRankColors = {0xF5B82E, 0xA9B4C8, 0xD0874A, 0x4D7FE0, 0x6B7A99};
 constexpr std::array<uint32_t, 5> kRankRims = {0xC98A10, 0x7D879B, 0x9C5C28, 0x2F58B0, 0x48546E};
+
+// Keeps the player's tag, which rides on the player's marker, in the row `Below` units under the bottom of
+// `Track` and inside it from side to side, whatever the marker's place.
+class TagUnderTrack : public engine::Component
+{
+public:
+    engine::Ref<engine::UiRect> Track;
+    float Below = 0;
+
+    void OnFrame() override
+    {
+        engine::UiRect* own = Object().GetComponent<engine::UiRect>();
+        engine::SceneObject* indicator = Object().Parent();
+        engine::SceneObject* markerObject = indicator ? indicator->Parent() : nullptr;
+        const engine::UiRect* marker = markerObject ? markerObject->GetComponent<engine::UiRect>() : nullptr;
+        const engine::UiRect* track = Track.Get();
+        if (!own || !marker || !track)
+        {
+            return;
+        }
+        const glm::vec2 area = track->ActualSize();
+        const float x = marker->AnchorMin.x * area.x;
+        const float half = own->Size.x / 2;
+        const float kept = std::clamp(x, std::min(half, area.x / 2), std::max(area.x - half, area.x / 2));
+        own->Position = {kept - x, -marker->AnchorMin.y * area.y - Below};
+    }
+};
 
 engine::RoundedRect& Shape(engine::UiRect& rect, uint32_t color, float radius)
 {
@@ -298,50 +329,60 @@ void RegisterRaceTemplates()
 
 scenes::InGameRaceRanking& MakeRaceRanking(engine::SceneObject& safeArea)
 {
-    constexpr glm::vec2 size{100, 136};
-    // At the left end of the item bar; the side buttons hold the right end.
+    // At the left end of the item bar, as tall as its buttons and clear of its first one; the side buttons
+    // hold the right end.
+    constexpr glm::vec2 size{116, 124};
     engine::UiRect& rect = engine::UiRect::Create(safeArea, "InGameRaceRanking");
-    rect.Pin({0, 0}, size, {10, 2});
+    rect.Pin({0, 0}, size, {6, 8});
     auto& ranking = rect.Object().AddComponent<scenes::InGameRaceRanking>();
-    engine::RoundedRect& back = Shape(rect, Theme::NightBlue, 26);
+    engine::RoundedRect& back = Shape(rect, Theme::NightBlue, 22);
     back.Color.a = 0.72f;
-    back.BorderWidth = 4;
+    back.BorderWidth = 3;
     back.BorderColor = engine::Rgb(Theme::White, 0.85f);
 
-    // The track from the start at the bottom to the cup at the top.
-    constexpr float trackX = 67;
-    engine::UiRect& line = engine::UiRect::Create(rect.Object(), "Track");
-    line.SetAnchors({0, 0}, {0, 1});
-    line.Pivot = {0.5f, 0.5f};
-    line.Size = {8, -56};
-    line.Position = {trackX, -10};
-    Shape(line, 0x8FA3CC, 4);
-    engine::Image& cup = Icon(rect.Object(), "Goal", "trophy", 32, Theme::Gold);
-    cup.Object().GetComponent<engine::UiRect>()->Pin({0, 1}, {32, 32}, {trackX - 16, -4});
+    engine::Image& cup = Icon(rect.Object(), "Goal", "trophy", 22, Theme::Gold);
+    cup.Object().GetComponent<engine::UiRect>()->Pin({0.5f, 1}, {22, 22}, {0, -5});
 
+    // Each rank runs up a lane of its own, so that runners level with each other stay apart and every
+    // number reads; the markers keep these columns as the standing moves them up and down.
+    constexpr int kRanks = 5;
+    constexpr float kDisc = 20;
     engine::UiRect& markers = engine::UiRect::Create(rect.Object(), "Markers");
-    markers.SetAnchors({0, 0}, {0, 1});
-    markers.Pivot = {0.5f, 0};
-    markers.Size = {0, -58};
-    markers.Position = {trackX, 18};
-    for (int rank = 1; rank <= 5; ++rank)
+    markers.Stretch(6, 36, 6, 32);
+    for (int rank = 1; rank <= kRanks; ++rank)
     {
-        engine::Image& marker = RankDisc(markers.Object(), "Marker" + std::to_string(rank), rank, 30);
+        const float column = (static_cast<float>(rank) - 0.5f) / kRanks;
+        engine::UiRect& lane = engine::UiRect::Create(markers.Object(), "Lane");
+        lane.SetAnchors({column, 0}, {column, 1});
+        lane.Pivot = {0.5f, 0.5f};
+        lane.Size = {3, kDisc};
+        Shape(lane, 0x8FA3CC, 1.5f).Color.a = 0.6f;
+    }
+    for (int rank = 1; rank <= kRanks; ++rank)
+    {
+        engine::Image& marker = RankDisc(markers.Object(), "Marker" + std::to_string(rank), rank, kDisc);
+        engine::UiRect& place = *marker.Object().GetComponent<engine::UiRect>();
+        const float column = (static_cast<float>(rank) - 0.5f) / kRanks;
+        place.AnchorMin.x = column;
+        place.AnchorMax.x = column;
         ranking._rankImages.emplace_back(marker);
     }
-    // A yellow ring and tag on the player's marker.
+    // A ring on the player's marker, and its tag in the row under the track.
     engine::UiRect& indicator = engine::UiRect::Create(markers.Object(), "PlayerIndicator");
-    indicator.Pin({0.5f, 0.5f}, {40, 40});
-    engine::RoundedRect& ring = Shape(indicator, Theme::White, 20);
+    indicator.Pin({0.5f, 0.5f}, {kDisc + 8, kDisc + 8});
+    engine::RoundedRect& ring = Shape(indicator, Theme::White, (kDisc + 8) / 2);
     ring.Color = {0, 0, 0, 0};
-    ring.BorderWidth = 5;
+    ring.BorderWidth = 3;
     ring.BorderColor = scenes::RaceRankingPopupRankingBar::PlayerNameColor;
     engine::UiRect& tag = engine::UiRect::Create(indicator.Object(), "Tag");
-    tag.Pin({0.5f, 0.5f}, {48, 26}, {-42, 0});
-    Shape(tag, Theme::Gold, 13);
-    engine::UiRect& you = Kit::MakeLabel(tag.Object(), "You", "YOU", 17, Theme::Ink);
+    tag.Pin({0.5f, 0.5f}, {44, 20});
+    Shape(tag, Theme::Gold, 10);
+    engine::UiRect& you = Kit::MakeLabel(tag.Object(), "You", "YOU", 14, Theme::Ink);
     you.Stretch(0, 1, 0, 0);
     Kit::LabelOf(you).Wrap = false;
+    auto& row = tag.Object().AddComponent<TagUnderTrack>();
+    row.Track = markers;
+    row.Below = 18;
     ranking._playerIndicator = indicator;
 
     // A clear sheet over the whole standing takes its taps.

@@ -60,7 +60,14 @@ const std::shared_ptr<engine::Material>& LaneMaterial()
 }
 const std::shared_ptr<engine::Material>& SeatMaterial()
 {
-    static const auto material = MakeMaterial(0xD9B98A, 0.05f, 0.0f);
+    // An upper rack shows its seats from below, where no light falls: the wrapped light and a glow of their
+    // own keep those faces the seat's tan instead of dark slits.
+    static const auto material = []
+    {
+        auto seat = MakeMaterial(0xD9B98A, 0.05f, 0.0f, glm::vec3(0.13f, 0.1f, 0.07f));
+        seat->Softness = 1;
+        return seat;
+    }();
     return material;
 }
 const std::shared_ptr<engine::Material>& GoldMaterial()

@@ -28,6 +28,7 @@
 #include "puzzle/model/TessaryModel.h"
 #include "puzzle/presenter/TessaryPresenter.h"
 #include "puzzle/tutorial/FingerTutorial.h"
+#include "puzzle/views/TessaryRootView.h"
 #include "scenes/popups/ClearPopup.h"
 #include "scenes/popups/ConfirmationOfTermsPopup.h"
 #include "scenes/popups/GameOverConfirmView.h"
@@ -234,6 +235,22 @@ void ExtraContainer(Session& s)
         s.Frames(50);
         s.Shot("extra-container-" + std::to_string(seats));
     }
+}
+
+// The guide to the extra container at the height of its pulse: the ring stays behind the bar's buttons and
+// badges and inside the screen.
+void AddContainerGuide(Session& s)
+{
+    s.Open();
+    s.GoToStage(8);
+    auto* root = Find<puzzle::TessaryRootView>();
+    if (!root)
+    {
+        throw Unreached("the stage's root view");
+    }
+    root->ActivateAddContainerGuide();
+    s.Frames(30);
+    s.Shot("add-container-guide");
 }
 
 void Skins(Session& s)
@@ -692,6 +709,7 @@ const std::vector<ShotEntry>& Shots()
         {"held-hints", true, HeldWithHints},
         {"hidden", false, Hidden},
         {"extra-container", false, ExtraContainer},
+        {"add-container-guide", true, AddContainerGuide},
         {"skins", false, Skins},
         {"clear", true, Clear},
         {"race-start", true, RaceStart},
