@@ -363,7 +363,7 @@ void BuildInGameScene(engine::Scene&)
     engine::SceneObject& tessaryObject = world.CreateObject("Tessary");
     auto& rootView = tessaryObject.AddComponent<puzzle::TessaryRootView>();
     items.Parts.DirectionalLight = &light;
-    items.Parts.TutorialView = &MakeTutorialView(safeArea);
+    items.Parts.TutorialView = &MakeTutorialView(safeArea, header.Buttons);
     items.Parts.HomeButton = header.Home;
     items.Parts.BackToNormalStageButton = header.Back;
     rootView.SetParts(items.Parts);

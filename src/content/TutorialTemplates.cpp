@@ -1,5 +1,6 @@
 #include "content/TutorialTemplates.h"
 
+#include <array>
 #include <string>
 
 #include "content/InGameTemplates.h"
@@ -8,6 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GreyOut.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -97,6 +100,28 @@ engine::SceneObject& BuildTutorialIcon(engine::SceneObject* parent)
                   engine::Sprite::Load("BuildIn/Sprites/Icons/hint-no@128x128"), &icon, &Kit::LabelOf(full));
     return root;
 }
+
+// Narrows the message boxes to the gap between the header's inner buttons while those show, so that a
+// message hides none of them; across the band otherwise.
+class MessagesClearOfHeader : public engine::Component
+{
+public:
+    engine::Ref<const engine::UiGroup> HeaderButtons;
+    std::array<engine::Ref<engine::UiRect>, 2> Boxes;
+
+    void OnFrame() override
+    {
+        const engine::UiGroup* buttons = HeaderButtons.Get();
+        const bool narrow = buttons && buttons->Object().ActiveInHierarchy() && buttons->Alpha > 0;
+        for (const engine::Ref<engine::UiRect>& ref : Boxes)
+        {
+            if (engine::UiRect* box = ref.Get())
+            {
+                box->Size = narrow ? glm::vec2(176, 112) : glm::vec2(600, 122);
+            }
+        }
+    }
+};
 } // namespace
 
 void RegisterTutorialTemplates()
@@ -105,7 +130,7 @@ void RegisterTutorialTemplates()
     engine::Resources::RegisterTemplate(std::string(TutorialIconPath), BuildTutorialIcon);
 }
 
-puzzle::TutorialView& MakeTutorialView(engine::UiRect& safeArea)
+puzzle::TutorialView& MakeTutorialView(engine::UiRect& safeArea, const engine::UiGroup* headerButtons)
 {
     engine::UiRect& root = engine::UiRect::Create(safeArea.Object(), "TutorialView");
     root.Stretch();
@@ -114,7 +139,8 @@ puzzle::TutorialView& MakeTutorialView(engine::UiRect& safeArea)
     auto& group = root.Object().AddComponent<engine::UiGroup>();
     group.BlocksInput = false;
 
-    // Both lie over the header band, above the top of any board, and let touches through to the header.
+    // Both lie in the header band, above the top of any board, and let touches through to the header; once
+    // its buttons show, only in the gap between them, over the level number.
     // 1: a cream box with dark words, for the short warnings.
     engine::UiRect& box = Kit::MakePanel(root.Object(), "MessageContainer_v1_0_2", {600, 120});
     box.Pin({0.5f, 1}, {600, 120}, {0, -18});
@@ -133,6 +159,10 @@ puzzle::TutorialView& MakeTutorialView(engine::UiRect& safeArea)
     engine::UiRect& bannerText = Kit::MakeLabel(banner.Object(), "MessageText", "", Theme::BodySize);
     bannerText.Stretch(28, 14, 28, 14);
     Kit::LabelOf(bannerText).AutoSize = true;
+
+    auto& clear = root.Object().AddComponent<MessagesClearOfHeader>();
+    clear.HeaderButtons = headerButtons;
+    clear.Boxes = {box, banner};
 
     view.SetParts({.MessageTextV102 = &Kit::LabelOf(boxText),
                    .MessageTextV103 = &Kit::LabelOf(bannerText),

@@ -12,6 +12,11 @@ namespace puzzle
 class TutorialView;
 }
 
+namespace engine
+{
+class UiGroup;
+}
+
 namespace content
 {
 
@@ -21,7 +26,9 @@ inline constexpr std::string_view TutorialIconPath = "BuildIn/Prefabs/TutorialCo
 void RegisterTutorialTemplates();
 // The teaching overlay over the stage's safe area: the messages at the top of the screen, where the first
 // stages have no header, and the hint icons made under the safe area once the stage asks for them.
-puzzle::TutorialView& MakeTutorialView(engine::UiRect& safeArea);
+// `headerButtons`, when given, is the group of the header's buttons: while they show, the messages draw
+// in the gap between them instead of across the band.
+puzzle::TutorialView& MakeTutorialView(engine::UiRect& safeArea, const engine::UiGroup* headerButtons = nullptr);
 // The references the scene's tuning asset carries: the finger tutorial once registered, and the materials of
 // the piece outline and shine.
 puzzle::TemplateReferencesData MakeTemplateReferences();

@@ -28,6 +28,7 @@
 #include "puzzle/model/TessaryModel.h"
 #include "puzzle/presenter/TessaryPresenter.h"
 #include "puzzle/tutorial/FingerTutorial.h"
+#include "puzzle/tutorial/TutorialView.h"
 #include "puzzle/views/TessaryRootView.h"
 #include "scenes/popups/ClearPopup.h"
 #include "scenes/popups/ConfirmationOfTermsPopup.h"
@@ -251,6 +252,22 @@ void AddContainerGuide(Session& s)
     root->ActivateAddContainerGuide();
     s.Frames(30);
     s.Shot("add-container-guide");
+}
+
+// A refused put's warning on a stage with the header: it keeps to the gap between the header's buttons.
+void LaneFullWarning(Session& s)
+{
+    s.Open();
+    NoRaceOffers();
+    s.GoToStage(12);
+    auto* tutorial = Find<puzzle::TutorialView>();
+    if (!tutorial)
+    {
+        throw Unreached("the tutorial overlay");
+    }
+    tutorial->ActivateTemporaryTutorial(puzzle::TutorialType::MaximumNumber);
+    s.Frames(20);
+    s.Shot("lane-full-warning");
 }
 
 void Skins(Session& s)
@@ -710,6 +727,7 @@ const std::vector<ShotEntry>& Shots()
         {"hidden", false, Hidden},
         {"extra-container", false, ExtraContainer},
         {"add-container-guide", true, AddContainerGuide},
+        {"lane-full-warning", true, LaneFullWarning},
         {"skins", false, Skins},
         {"clear", true, Clear},
         {"race-start", true, RaceStart},
