@@ -6,9 +6,11 @@
 #include "content/InGameTemplates.h"
 #include "content/Kit.h"
 #include "content/PieceArt.h"
+#include "content/PieceTemplates.h"
 #include "content/Popups.h"
 #include "content/Showcase.h"
 #include "content/Theme.h"
+#include "data/models/DBModel.h"
 #include "engine/motion/StateAnimator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -20,6 +22,7 @@
 #include "scenes/home/HomeIconView.h"
 #include "scenes/home/HomeScenePresenter.h"
 #include "scenes/home/HomeSceneRootView.h"
+#include "services/PlayerService.h"
 
 namespace content
 {
@@ -30,20 +33,22 @@ engine::UiRect& RectOf(engine::Button& button)
     return *button.Object().GetComponent<engine::UiRect>();
 }
 
-// The pieces' stage: a slab in the middle of the screen with five pieces on it; the middle one carries the
-// skin icon view.
+// The pieces' stage: a slab in the middle of the screen with five pieces on it, in the skin the player
+// wears; the middle one carries the skin icon view.
 engine::SceneObject& MakePieceRow(engine::World& world)
 {
     // Wide enough that the whole row fits across the narrowest screens, 9:21 included.
     MakeShowcase(world, 34, 0.5f);
 
     const int kinds[] = {8, 6, 2, 3, 9};
+    const bool saved = data::DBModel::I().Player.PlayerInfo.Value() != nullptr;
+    const PieceShape shape = ShapeOfSkin(saved ? services::PlayerService::I().PlayerSkinId() : 0);
     engine::SceneObject* middle = nullptr;
     for (int i = 0; i < 5; ++i)
     {
         engine::SceneObject& piece = world.CreateObject("Piece");
         piece.GetTransform().SetPosition({-2.2f + 1.1f * float(i), 0, 0});
-        PieceArt::Build(piece, PieceShape::Jelly, kinds[i]);
+        PieceArt::Build(piece, shape, kinds[i]);
         piece.AddComponent<Bouncer>(0.12f * float(i));
         if (i == 2)
         {

@@ -269,6 +269,18 @@ engine::SceneObject& BuildPieceRoot(engine::SceneObject* parent)
     return root;
 }
 
+PieceShape ShapeOfSkin(int skinId)
+{
+    for (const SkinShape& skin : kSkins)
+    {
+        if (skin.SkinId == skinId)
+        {
+            return skin.Shape;
+        }
+    }
+    return kSkins.front().Shape;
+}
+
 void RegisterPieceTemplates()
 {
     engine::Resources::RegisterTemplate(framework::Const::FormatPath(framework::Const::PiecesPath, kPlainSkin),

@@ -13,5 +13,7 @@ namespace content
 engine::SceneObject& BuildSkinPiece(engine::SceneObject* parent, PieceShape shape, int kind);
 engine::SceneObject& BuildPieceRoot(engine::SceneObject* parent);
 void RegisterPieceTemplates();
+// The shape of a skin's pieces; the first skin's for an id no skin has.
+PieceShape ShapeOfSkin(int skinId);
 
 } // namespace content

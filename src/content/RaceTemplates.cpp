@@ -382,7 +382,7 @@ scenes::InGameRaceRanking& MakeRaceRanking(engine::SceneObject& safeArea)
     Kit::LabelOf(you).Wrap = false;
     auto& row = tag.Object().AddComponent<TagUnderTrack>();
     row.Track = markers;
-    row.Below = 18;
+    row.Below = 21;
     ranking._playerIndicator = indicator;
 
     // A clear sheet over the whole standing takes its taps.

@@ -234,10 +234,11 @@ LaneParts Rack::BuildLane(engine::SceneObject& lane, const LaneSize& size, bool 
     const float tileWidth = size.Interval - kGap;
 
     // The lane's own piece of rack, with a darker base peeking out below it like the tray's underside.
+    // A lane in a lesson's focus keeps its strip, seats and pieces out of the grey, not this square tile,
+    // whose hard edges would stand out of the greyed rack.
     engine::SceneObject& art = lane.CreateChild("Art");
-    parts.FocusRenderers.push_back(&AddPart(art, "Rack",
-                                            RoundedBoxMesh({tileWidth, rackHeight, LaneSize::Depth}, kCorner),
-                                            RackMaterial(), {0, rackCentreY, LaneSize::Depth / 2}));
+    AddPart(art, "Rack", RoundedBoxMesh({tileWidth, rackHeight, LaneSize::Depth}, kCorner), RackMaterial(),
+            {0, rackCentreY, LaneSize::Depth / 2});
     AddPart(art, "Base", RoundedBoxMesh({tileWidth, rackHeight, LaneSize::Depth}, kCorner), BaseMaterial(),
             {0, rackCentreY - 0.14f, LaneSize::Depth / 2 + 0.08f});
 

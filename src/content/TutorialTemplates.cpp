@@ -59,9 +59,11 @@ engine::SceneObject& BuildFingerTutorial(engine::SceneObject* parent)
     ring.Color = {1, 1, 1, 0.45f};
     ring.BorderWidth = 4;
     ring.BorderColor = {0.17f, 0.14f, 0.31f, 0.5f};
-    // The fingertip sits at (38, 8) of the picture's 100 x 100.
+    // The fingertip sits at (38, 8) of the picture's 100 x 100. The hand hangs upside down from above the
+    // lane, so that it points at the top piece without covering it.
     engine::Image& finger = MakeIcon(handRect.Object(), "hand", 120);
-    finger.Object().GetComponent<engine::UiRect>()->Position = {120 * 0.12f, -120 * 0.42f};
+    finger.Object().GetComponent<engine::UiRect>()->Position = {-120 * 0.12f, 120 * 0.42f};
+    finger.GetTransform().SetLocalEulerAngles({0, 0, 180});
     // The hand points at the lane to touch, so it must let that touch through.
     hand.RaycastTarget = false;
     ring.RaycastTarget = false;

@@ -3,6 +3,8 @@
 // on the screen, the clear popup answered, and the next stage reached.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -22,6 +24,7 @@
 #include "puzzle/views/PieceContainerView.h"
 #include "scenes/ingame/InGamePresenter.h"
 #include "scenes/popups/ClearPopup.h"
+#include "scenes/popups/ConfigPopup.h"
 #include "services/FingerTutorialService.h"
 #include "services/PlayerService.h"
 #include "services/RaceService.h"
@@ -141,6 +144,92 @@ TEST_P(InGameSceneOnScreen, TheHeaderShowsTheLevelAndNoControlCoversALane)
         {
             EXPECT_TRUE(names.contains(name)) << name;
         }
+    }
+}
+
+namespace
+{
+bool Overlap(const engine::UiBox& a, const engine::UiBox& b)
+{
+    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+} // namespace
+
+// The debug tab overlaps no control and no open panel, and a refused put's warning leaves every header
+// button uncovered.
+TEST_P(InGameSceneOnScreen, TheDebugTabAndTheWarningsCoverNoControl)
+{
+    for (int i = 1; i < 24; ++i)
+    {
+        services::PlayerService::I().InCreaseCurrentStageNum();
+    }
+    Open(GetParam());
+    ASSERT_NE(Tessary()->Model(), nullptr);
+    const auto controls = _driver->Controls();
+    const auto debug = std::find_if(controls.begin(), controls.end(),
+                                    [](const auto& control) { return control.Name == "DebugButton"; });
+    ASSERT_NE(debug, controls.end());
+    for (const testing_support::Driver::Control& control : controls)
+    {
+        EXPECT_TRUE(&control == &*debug || !Overlap(control.Bounds, debug->Bounds)) << control.Name;
+    }
+
+    // A put onto another kind is refused with a warning.
+    const Board board = play_tests::ReadBoard();
+    int from = -1;
+    int to = -1;
+    for (size_t a = 0; a < board.size() && to < 0; ++a)
+    {
+        for (size_t b = 0; b < board.size() && !board[a].empty(); ++b)
+        {
+            if (a != b && !board[b].empty() && board[b].back() != board[a].back())
+            {
+                from = static_cast<int>(a);
+                to = static_cast<int>(b);
+                break;
+            }
+        }
+    }
+    ASSERT_GE(to, 0);
+    ASSERT_TRUE(_driver->TapContainer(from));
+    _driver->Frames(20);
+    ASSERT_TRUE(_driver->TapContainer(to));
+    _driver->Frames(20);
+    bool shown = false;
+    for (const char* name : {"MessageContainer_v1_0_2", "MessageContainer_v1_0_3"})
+    {
+        engine::SceneObject* box = nullptr;
+        for (engine::UiRect* rect : engine::World::I().FindObjectsOfType<engine::UiRect>())
+        {
+            box = rect->Object().Name() == name && rect->Object().ActiveInHierarchy() ? &rect->Object() : box;
+        }
+        if (!box)
+        {
+            continue;
+        }
+        shown = true;
+        const engine::UiBox bounds = box->GetComponent<engine::UiRect>()->ScreenBounds();
+        for (const testing_support::Driver::Control& control : _driver->Controls())
+        {
+            // The testers' invisible square at the top centre is no control a player sees.
+            EXPECT_TRUE(control.Name == "ShowMaxMenuButton" || !Overlap(control.Bounds, bounds))
+                << "the warning covers " << control.Name;
+        }
+    }
+    EXPECT_TRUE(shown) << "no warning after a refused put";
+    Screenshot("warning-" + GetParam());
+
+    // The settings panel keeps clear of the tab too.
+    ASSERT_EQ(_driver->Execute("tap settingButton")["ok"], true);
+    _driver->Frames(40);
+    auto* settings = engine::World::I().FindObjectOfType<scenes::ConfigPopup>();
+    ASSERT_NE(settings, nullptr);
+    engine::SceneObject* panel = settings->Object().Find("Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(Overlap(panel->GetComponent<engine::UiRect>()->ScreenBounds(), debug->Bounds));
+    for (const testing_support::Driver::Control& control : _driver->Controls())
+    {
+        EXPECT_TRUE(control.Name == "DebugButton" || !Overlap(control.Bounds, debug->Bounds)) << control.Name;
     }
 }
 
@@ -323,4 +412,84 @@ TEST_F(InGameScene, NoPictureBetweenStagesLacksABoard)
         EXPECT_GT(share, 0.3) << "frame " << frame << " after Next shows no board";
     }
     EXPECT_EQ(services::PlayerService::I().CurrentStageNum(), 2);
+}
+
+namespace
+{
+// The rows of the picture's box on screen, each as the pixels of that row inside the box.
+std::vector<std::vector<uint8_t>> RowsOf(const std::vector<uint8_t>& pixels, int width, const engine::UiBox& box)
+{
+    std::vector<std::vector<uint8_t>> rows;
+    const int left = static_cast<int>(std::ceil(box.Min.x));
+    const int right = static_cast<int>(std::floor(box.Max.x));
+    for (int y = static_cast<int>(std::ceil(box.Min.y)); y < static_cast<int>(std::floor(box.Max.y)); ++y)
+    {
+        const auto start = pixels.begin() + (static_cast<long>(y) * width + left) * 4;
+        rows.emplace_back(start, start + static_cast<long>(right - left) * 4);
+    }
+    return rows;
+}
+int LargestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+{
+    int largest = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+    {
+        largest = std::max(largest, std::abs(int(a[i]) - int(b[i])));
+    }
+    return largest;
+}
+} // namespace
+
+// The gift picture colours as much of its piece's height as the percentage says, whatever room the shape
+// leaves above it: at 80% a fifth of the rows the piece covers is still dark, the cat's ears included.
+TEST_F(InGameScene, TheGiftPictureFillsAsFarAsItsPercentageForEveryShape)
+{
+    // A stage past the lessons: no hand moves behind the popup.
+    for (int i = 1; i < 12; ++i)
+    {
+        services::PlayerService::I().InCreaseCurrentStageNum();
+    }
+    Open();
+    _driver->SetDrawing(true);
+    for (const int skin : {2, 3, 6})
+    {
+        auto* popup = framework::LKPopupManager::I()->Create<scenes::ClearPopup>(framework::Popup::ClearPopup);
+        ASSERT_NE(popup, nullptr);
+        popup->Object().SetActive(true);
+        popup->Init();
+        popup->SetMessageBannerType(scenes::ClearPopupMessageBannerType::V1_0_3);
+        popup->InitGiftProgress(0.8f, 0.8f, services::SkinService::I().LoadGiftImage(skin));
+        popup->SetClaimButtonVisibility(false);
+        popup->Show(nullptr);
+        _driver->Frames(90);
+        EXPECT_TRUE(Shows(services::WordService::I().GetWord("stage_clear_gift_caption"))) << skin;
+        engine::SceneObject* picture = popup->Object().Find("Picture");
+        ASSERT_NE(picture, nullptr);
+        const engine::UiBox box = picture->GetComponent<engine::UiRect>()->ScreenBounds();
+        auto shot = [&](float value)
+        {
+            popup->UpdateGiftProgress(value);
+            _driver->Frames(2);
+            return RowsOf(engine::RenderSystem::ReadPixels(), 640, box);
+        };
+        const auto dark = shot(0);
+        const auto full = shot(1);
+        const auto part = shot(0.8f);
+        int covered = 0;
+        int coloured = 0;
+        for (size_t y = 0; y < dark.size(); ++y)
+        {
+            // The piece's own rows, not the faint edge of its shadow.
+            if (LargestDifference(dark[y], full[y]) > 100)
+            {
+                ++covered;
+                coloured += LargestDifference(part[y], full[y]) <= 8 ? 1 : 0;
+            }
+        }
+        ASSERT_GT(covered, 40) << skin;
+        EXPECT_NEAR(double(coloured) / covered, 0.8, 0.05)
+            << "skin " << skin << ": " << coloured << " of " << covered << " rows coloured at 80%";
+        popup->Hide(nullptr);
+        _driver->Frames(10);
+    }
 }

@@ -12,6 +12,7 @@
 #include "data/models/DBModel.h"
 #include "engine/async/MessageBroker.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
@@ -324,16 +325,28 @@ TEST_F(RaceScene, TimeLeftNamesItsLargestUnit)
     }
 }
 
-// The HUD sits beside the item bar and covers no lane, on the shortest and the tallest screens.
-class RaceHudOnScreen : public RaceScene, public ::testing::WithParamInterface<std::string>
+// The HUD sits beside the item bar and covers no lane, on screens from 3:4 to 9:21 with and without a notch.
+// Right after joining, with the leader ahead and the player level with the last two, every marker is apart
+// from the others and inside the panel, and the player's tag is under the player's own marker.
+struct HudScreen
+{
+    std::string Size;
+    std::string SafeArea;
+};
+void PrintTo(const HudScreen& screen, std::ostream* out)
+{
+    *out << screen.Size << (screen.SafeArea.empty() ? "" : " with insets " + screen.SafeArea);
+}
+class RaceHudOnScreen : public RaceScene, public ::testing::WithParamInterface<HudScreen>
 {
 };
 
-TEST_P(RaceHudOnScreen, TheHudCoversNoLane)
+TEST_P(RaceHudOnScreen, TheHudCoversNoLaneAndKeepsEveryMarkerApartInside)
 {
     GoToStage(RaceStage() + 6);
     ASSERT_TRUE(RaceService::I().StartRace(1));
-    Open(GetParam());
+    SetOpponents({20, 5, 0, 0}, {"Mia", "Leo", "Ava", "Kai"});
+    Open(GetParam().Size, GetParam().SafeArea);
     auto* tessary = Find<puzzle::TessaryPresenter>();
     ASSERT_TRUE(tessary && tessary->Model());
     bool found = false;
@@ -356,10 +369,55 @@ TEST_P(RaceHudOnScreen, TheHudCoversNoLane)
         }
     }
     EXPECT_TRUE(found);
-    Screenshot("race-hud-" + GetParam());
+
+    auto* hud = Find<scenes::InGameRaceRanking>();
+    ASSERT_NE(hud, nullptr);
+    const engine::UiBox panel = hud->Object().GetComponent<engine::UiRect>()->ScreenBounds();
+    const auto inside = [](const engine::UiBox& inner, const engine::UiBox& outer)
+    {
+        return inner.Min.x >= outer.Min.x - 0.5f && inner.Min.y >= outer.Min.y - 0.5f &&
+               inner.Max.x <= outer.Max.x + 0.5f && inner.Max.y <= outer.Max.y + 0.5f;
+    };
+    const glm::ivec2 screen = engine::RenderSystem::ScreenSize();
+    EXPECT_TRUE(inside(panel, {{0, 0}, glm::vec2(screen)})) << "the panel leaves the screen";
+    std::vector<engine::UiBox> markers;
+    for (const auto& marker : hud->_rankImages)
+    {
+        ASSERT_TRUE(marker.Get() && marker->Object().ActiveInHierarchy());
+        markers.push_back(marker->Object().GetComponent<engine::UiRect>()->ScreenBounds());
+        EXPECT_TRUE(inside(markers.back(), panel)) << "marker " << markers.size() << " leaves the panel";
+    }
+    for (size_t a = 0; a < markers.size(); ++a)
+    {
+        for (size_t b = a + 1; b < markers.size(); ++b)
+        {
+            const bool apart =
+                markers[a].Max.x <= markers[b].Min.x + 0.5f || markers[b].Max.x <= markers[a].Min.x + 0.5f ||
+                markers[a].Max.y <= markers[b].Min.y + 0.5f || markers[b].Max.y <= markers[a].Min.y + 0.5f;
+            EXPECT_TRUE(apart) << "markers " << a + 1 << " and " << b + 1 << " overlap";
+        }
+    }
+    // 20, 5, then the player above the two level with it: third on the HUD.
+    engine::SceneObject* tag = hud->_playerIndicator->Object().Find("Tag");
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(hud->_playerIndicator->Object().Parent(), &hud->_rankImages[2]->Object());
+    const engine::UiBox tagBox = tag->GetComponent<engine::UiRect>()->ScreenBounds();
+    EXPECT_TRUE(inside(tagBox, panel)) << "the player's tag leaves the panel";
+    EXPECT_GE(markers[2].Center().x, tagBox.Min.x);
+    EXPECT_LE(markers[2].Center().x, tagBox.Max.x);
+    for (const engine::UiBox& marker : markers)
+    {
+        const bool clear = marker.Max.y <= tagBox.Min.y + 0.5f || marker.Min.y >= tagBox.Max.y - 0.5f;
+        EXPECT_TRUE(clear) << "the tag covers a marker";
+    }
+    Screenshot("race-hud-" + GetParam().Size);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, RaceHudOnScreen, ::testing::Values("768x1024", "540x1260", "1080x2400"));
+INSTANTIATE_TEST_SUITE_P(Screens, RaceHudOnScreen,
+                         ::testing::Values(HudScreen{"768x1024", ""}, HudScreen{"540x960", ""},
+                                           HudScreen{"540x1260", ""}, HudScreen{"1080x2400", "120,60"}),
+                         [](const ::testing::TestParamInfo<HudScreen>& info)
+                         { return "Screen" + std::to_string(info.index); });
 
 // The offer after stage 14: taken, the special stage plays and its clear leads back to the normal stages;
 // taken again, its back button asks first, and only yes leaves.

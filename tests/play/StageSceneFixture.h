@@ -46,10 +46,16 @@ protected:
     }
 
     // Starts the game on the stage scene; the options are the game's own.
-    void Open(const std::string& size = "640x1136")
+    // `safeArea` as the option takes it ("T,B"), or empty for a screen without a notch.
+    void Open(const std::string& size = "640x1136", const std::string& safeArea = "")
     {
-        _driver = std::make_unique<testing_support::Driver>(std::vector<std::string>{
-            "--data-dir", _environment.DataDir().string(), "--size", size, "--scene", "InGame"});
+        std::vector<std::string> arguments{"--data-dir", _environment.DataDir().string(), "--size", size, "--scene",
+                                           "InGame"};
+        if (!safeArea.empty())
+        {
+            arguments.insert(arguments.end(), {"--safe-area", safeArea});
+        }
+        _driver = std::make_unique<testing_support::Driver>(arguments);
         ASSERT_TRUE(_driver->Started()) << _driver->Error();
         _driver->Frames(30);
     }

@@ -11,6 +11,7 @@
 
 #include "data/models/DBModel.h"
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,7 @@
 #include "play/StageSceneFixture.h"
 #include "puzzle/model/TessaryModel.h"
 #include "puzzle/tutorial/TutorialView.h"
+#include "puzzle/views/PieceView.h"
 #include "services/FingerTutorialService.h"
 #include "services/StageService.h"
 #include "services/WordService.h"
@@ -86,19 +88,38 @@ TEST_F(TutorialOverlay, TheFirstStageTeachesAndAWrongMoveLaterBringsTheWarningAn
 {
     Open();
     EXPECT_TRUE(Shows(Word("tutorial_first")));
-    // The hand points at the top piece of the first lane; a touch right on the hand picks that piece.
+    // The hand points at the top piece of the first lane; a touch where it points picks that piece.
     {
         engine::UiSystem::Layout();
         std::optional<glm::vec2> hand;
         for (engine::UiRect* rect : engine::World::I().FindObjectsOfType<engine::UiRect>())
         {
             const engine::SceneObject* parent = rect->Object().Parent();
-            if (rect->Object().ActiveInHierarchy() && parent && parent->Name() == "Hand")
+            // The ring where the fingertip touches.
+            if (rect->Object().ActiveInHierarchy() && parent && parent->Name() == "Hand" &&
+                rect->Object().Name() == "Ring")
             {
                 hand = rect->ScreenBounds().Center();
             }
         }
         ASSERT_TRUE(hand) << "the first stage shows no hand";
+        // It points from above, leaving the piece it points at in sight.
+        const puzzle::PieceCollection* pieces = Tessary()->Model()->PieceContainers.at(0)->ContainPieces();
+        ASSERT_TRUE(pieces && !pieces->Empty());
+        const puzzle::PieceView* topView = pieces->Back()->View();
+        ASSERT_NE(topView, nullptr);
+        // The middle of the piece's body, a little over its foot.
+        const glm::vec3 top =
+            engine::Camera::Main()->WorldToScreenPoint(topView->GetTransform().Position() + glm::vec3(0, 0.35f, 0));
+        for (engine::Image* image : engine::World::I().FindObjectsOfType<engine::Image>())
+        {
+            if (image->Object().Name() == "Icon" && image->Object().Parent() &&
+                image->Object().Parent()->Name() == "Hand" && image->Object().ActiveInHierarchy())
+            {
+                EXPECT_FALSE(image->Object().GetComponent<engine::UiRect>()->ScreenBounds().Contains({top.x, top.y}))
+                    << "the hand covers the piece it points at";
+            }
+        }
         _driver->TapAt(hand->x, hand->y);
         _driver->Frames(10);
         EXPECT_NE(Tessary()->Model()->PickingPiece, nullptr) << "the touch on the hand was lost";
@@ -347,6 +368,20 @@ TEST_F(TutorialOverlay, AFullLanesHintIsDrawnAgainAfterItsFullNoticeHasRisenOut)
     EXPECT_GT(changed, int(shown.size()) / 20)
         << "the hint's text is not drawn: " << changed << " of " << shown.size() << " channels differ";
     EXPECT_EQ(_driver->State()["errors"], 0) << _environment.AllErrors();
+}
+
+// Covered pieces arrive on a stage whose hand shows them, with a line that says what they are.
+TEST_F(TutorialOverlay, TheFirstStageWithCoveredPiecesSaysWhatTheyAre)
+{
+    Open();
+    GoToStage(10);
+    ASSERT_TRUE(Tessary()->Model()->PuzzleDTO().IsHiddenStage());
+    ASSERT_NE(Tessary()->CurrentFingerTutorial(), nullptr);
+    EXPECT_FALSE(Word("tutorial_hidden_pieces").empty());
+    EXPECT_TRUE(Shows(Word("tutorial_hidden_pieces")));
+    // A later stage with covered pieces and no hand says nothing more.
+    GoToStage(23);
+    EXPECT_FALSE(Shows(Word("tutorial_hidden_pieces")));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // "InGame", a second boot after a reboot, and the popups that end a boot that cannot go on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "data/models/DBModel.h"
@@ -163,6 +164,9 @@ TEST(Boot, InAConsentTimeZoneTheBootWaitsOnTheTerms)
     EXPECT_FALSE(services::PlayerService::I().IsAgreeServiceTerms());
     EXPECT_FALSE(boot.HandedOver());
     EXPECT_EQ(Boot::PopupCount(), 1);
+    // Nothing is loading while the game waits for the answer, and the screen does not say so.
+    const nlohmann::json texts = boot.Driver().State()["texts"];
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Loading..."), 0);
 }
 
 TEST(Boot, OfflineAtTheEndOfTheLoadTheWatchdogStaysSilentForTheRun)

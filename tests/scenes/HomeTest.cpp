@@ -3,6 +3,10 @@
 // over to "Loading" and does nothing more.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Pointer.h"
 #include "scenes/BootFixture.h"
 #include "scenes/Taps.h"
@@ -10,6 +14,7 @@
 #include "scenes/popups/ConfigPopup.h"
 #include "scenes/popups/GDPRConfigPopup.h"
 #include "services/PlayerService.h"
+#include "services/SkinService.h"
 
 using boot_tests::Boot;
 using namespace screen_steps;
@@ -66,6 +71,46 @@ TEST(Home, FromTheStageAndBackOnceWithTheLevelShownAndTheSpecialStageLeft)
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(Open<scenes::ConfigPopup>(), nullptr);
     EXPECT_EQ(Boot::PopupCount(), 0);
+    EXPECT_TRUE(boot.Errors().empty()) << boot.Errors().front();
+}
+
+// The showcase wears the player's skin: the same skin draws the same picture, another skin another one.
+TEST(Home, TheShowcaseShowsThePiecesInTheSkinThePlayerWears)
+{
+    Boot boot("home-skin");
+    testing_support::Driver& driver = boot.Driver();
+    ASSERT_TRUE(driver.Started()) << driver.Error();
+    boot.RunBoot(600);
+    ASSERT_TRUE(boot.HandedOver());
+    services::SkinService::I().CreatePlayerSkin(3, true);
+    services::PlayerService& player = services::PlayerService::I();
+    driver.SetDrawing(true);
+    const auto picture = [&driver](int skin)
+    {
+        services::PlayerService::I().SetPlayerSkinId(skin);
+        engine::World::I().LoadScene("Home");
+        EXPECT_TRUE(RunUntil(driver, [] { return InScene("Home"); }));
+        // The pieces hop in turn and then all rest for a moment: the picture is taken then.
+        driver.Frames(96);
+        return engine::RenderSystem::ReadPixels();
+    };
+    const std::vector<uint8_t> first = picture(1);
+    const std::vector<uint8_t> again = picture(1);
+    const std::vector<uint8_t> block = picture(3);
+    ASSERT_EQ(first.size(), block.size());
+    ASSERT_EQ(first.size(), again.size());
+    const auto changed = [&first](const std::vector<uint8_t>& other)
+    {
+        size_t count = 0;
+        for (size_t i = 0; i < first.size(); i += 4)
+        {
+            count += std::abs(int(first[i]) - int(other[i])) > 24 ? 1 : 0;
+        }
+        return count;
+    };
+    const size_t drift = changed(again);
+    EXPECT_GT(changed(block), 3 * drift + first.size() / 4 / 100) << "the block skin looks like the first one";
+    EXPECT_EQ(player.PlayerSkinId(), 3);
     EXPECT_TRUE(boot.Errors().empty()) << boot.Errors().front();
 }
 
