@@ -108,17 +108,30 @@ TEST_F(TutorialOverlay, TheFirstStageTeachesAndAWrongMoveLaterBringsTheWarningAn
         ASSERT_TRUE(pieces && !pieces->Empty());
         const puzzle::PieceView* topView = pieces->Back()->View();
         ASSERT_NE(topView, nullptr);
-        // The middle of the piece's body, a little over its foot.
-        const glm::vec3 top =
-            engine::Camera::Main()->WorldToScreenPoint(topView->GetTransform().Position() + glm::vec3(0, 0.35f, 0));
+        engine::Image* finger = nullptr;
         for (engine::Image* image : engine::World::I().FindObjectsOfType<engine::Image>())
         {
-            if (image->Object().Name() == "Icon" && image->Object().Parent() &&
-                image->Object().Parent()->Name() == "Hand" && image->Object().ActiveInHierarchy())
+            const engine::SceneObject* parent = image->Object().Parent();
+            if (image->Object().Name() == "Icon" && parent && parent->Name() == "Hand" &&
+                image->Object().ActiveInHierarchy())
             {
-                EXPECT_FALSE(image->Object().GetComponent<engine::UiRect>()->ScreenBounds().Contains({top.x, top.y}))
-                    << "the hand covers the piece it points at";
+                finger = image;
             }
+        }
+        ASSERT_NE(finger, nullptr) << "no picture of the hand";
+        // Over a whole bob of the hand, from the piece's foot up to its crown.
+        for (int frame = 0; frame < 90; frame += 5)
+        {
+            engine::UiSystem::Layout();
+            const engine::UiBox box = finger->Object().GetComponent<engine::UiRect>()->ScreenBounds();
+            for (const float height : {0.2f, 0.45f, 0.7f, 0.85f})
+            {
+                const glm::vec3 point = engine::Camera::Main()->WorldToScreenPoint(topView->GetTransform().Position() +
+                                                                                   glm::vec3(0, height, 0));
+                EXPECT_FALSE(box.Contains({point.x, point.y}))
+                    << "the hand covers the piece it points at, " << height << " over its foot";
+            }
+            _driver->Frames(5);
         }
         _driver->TapAt(hand->x, hand->y);
         _driver->Frames(10);
