@@ -111,7 +111,7 @@ engine::Button& SwitchButton(engine::SceneObject& panel, const std::string& name
     shade.Color = engine::Rgb(OffShade, 0.62f);
     // The word sits on a tag at the corner, clear of the icon and the name it dims.
     engine::UiRect& tag = engine::UiRect::Create(cover.Object(), "OffTag");
-    tag.Pin({1, 1}, {92, 48}, {22, 22});
+    tag.Pin({1, 1}, {92, 48}, {26, 26});
     auto& pill = tag.Object().AddComponent<engine::RoundedRect>();
     pill.Radius = 24;
     pill.Color = engine::Rgb(OffShade);

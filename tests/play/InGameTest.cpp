@@ -166,8 +166,8 @@ TEST_P(InGameSceneOnScreen, TheDebugTabAndTheWarningsCoverNoControl)
     Open(GetParam());
     ASSERT_NE(Tessary()->Model(), nullptr);
     const auto controls = _driver->Controls();
-    const auto debug = std::find_if(controls.begin(), controls.end(),
-                                    [](const auto& control) { return control.Name == "DebugButton"; });
+    const auto debug =
+        std::find_if(controls.begin(), controls.end(), [](const auto& control) { return control.Name == "btn"; });
     ASSERT_NE(debug, controls.end());
     for (const testing_support::Driver::Control& control : controls)
     {
@@ -212,7 +212,7 @@ TEST_P(InGameSceneOnScreen, TheDebugTabAndTheWarningsCoverNoControl)
         for (const testing_support::Driver::Control& control : _driver->Controls())
         {
             // The testers' invisible square at the top centre is no control a player sees.
-            EXPECT_TRUE(control.Name == "ShowMaxMenuButton" || !Overlap(control.Bounds, bounds))
+            EXPECT_TRUE(control.Name == "showMaxMenuBtn" || !Overlap(control.Bounds, bounds))
                 << "the warning covers " << control.Name;
         }
     }
@@ -229,7 +229,7 @@ TEST_P(InGameSceneOnScreen, TheDebugTabAndTheWarningsCoverNoControl)
     EXPECT_FALSE(Overlap(panel->GetComponent<engine::UiRect>()->ScreenBounds(), debug->Bounds));
     for (const testing_support::Driver::Control& control : _driver->Controls())
     {
-        EXPECT_TRUE(control.Name == "DebugButton" || !Overlap(control.Bounds, debug->Bounds)) << control.Name;
+        EXPECT_TRUE(control.Name == "btn" || !Overlap(control.Bounds, debug->Bounds)) << control.Name;
     }
 }
 
@@ -491,5 +491,83 @@ TEST_F(InGameScene, TheGiftPictureFillsAsFarAsItsPercentageForEveryShape)
             << "skin " << skin << ": " << coloured << " of " << covered << " rows coloured at 80%";
         popup->Hide(nullptr);
         _driver->Frames(10);
+    }
+}
+
+// Left alone on the guide's stage, the extra container's button gets its ring. At the ring's largest, the
+// undo and extra-container badges look as they did before it came, and the ring keeps inside the screen.
+TEST_F(InGameScene, TheGuideRingCoversNoBadgeAndStaysOnTheScreen)
+{
+    for (int i = 1; i < 8; ++i)
+    {
+        services::PlayerService::I().InCreaseCurrentStageNum();
+    }
+    Open("540x960");
+    ASSERT_NE(Tessary()->Model(), nullptr);
+    _driver->SetDrawing(true);
+    _driver->Frames(2);
+    engine::SceneObject* bar = nullptr;
+    std::vector<engine::UiRect*> badges;
+    for (engine::UiRect* rect : engine::World::I().FindObjectsOfType<engine::UiRect>())
+    {
+        const std::string& name = rect->Object().Name();
+        bar = name == "ItemBar" ? &rect->Object() : bar;
+        if (name == "RevertItemCountPop" || name == "AddContainerItemCountPop")
+        {
+            badges.push_back(rect);
+        }
+    }
+    ASSERT_NE(bar, nullptr);
+    engine::SceneObject* guideObject = bar->Find("AddContainerGuideImage");
+    ASSERT_NE(guideObject, nullptr);
+    engine::UiRect* guide = guideObject->GetComponent<engine::UiRect>();
+    ASSERT_EQ(badges.size(), 2u);
+    // The pixels of each round badge, its edge left out.
+    const auto badgePixels = [&badges]
+    {
+        const std::vector<uint8_t> screen = engine::RenderSystem::ReadPixels();
+        std::vector<std::vector<uint8_t>> all;
+        for (const engine::UiRect* badge : badges)
+        {
+            const engine::UiBox box = badge->ScreenBounds();
+            const glm::vec2 centre = box.Center();
+            const float radius = std::min(box.Size().x, box.Size().y) / 2 - 2;
+            std::vector<uint8_t>& disc = all.emplace_back();
+            for (int y = static_cast<int>(box.Min.y); y < static_cast<int>(box.Max.y); ++y)
+            {
+                for (int x = static_cast<int>(box.Min.x); x < static_cast<int>(box.Max.x); ++x)
+                {
+                    if (glm::length(glm::vec2(x + 0.5f, y + 0.5f) - centre) <= radius)
+                    {
+                        const auto pixel = screen.begin() + (static_cast<long>(y) * 540 + x) * 4;
+                        disc.insert(disc.end(), pixel, pixel + 4);
+                    }
+                }
+            }
+        }
+        return all;
+    };
+    const auto before = badgePixels();
+    for (int i = 0; i < 60 * 20 && !guide->Object().ActiveInHierarchy(); ++i)
+    {
+        _driver->Frames(1);
+    }
+    ASSERT_TRUE(guide->Object().ActiveInHierarchy()) << "no guide after twenty idle seconds";
+    // The pulse grows it to half as large again.
+    for (int i = 0; i < 120 && guide->GetTransform().LocalScale().x < 1.49f; ++i)
+    {
+        _driver->Frames(1);
+    }
+    ASSERT_GE(guide->GetTransform().LocalScale().x, 1.49f);
+    const engine::UiBox ring = guide->ScreenBounds();
+    EXPECT_GE(ring.Min.x, 0);
+    EXPECT_GE(ring.Min.y, 0);
+    EXPECT_LE(ring.Max.x, 540);
+    EXPECT_LE(ring.Max.y, 960);
+    const auto during = badgePixels();
+    for (size_t b = 0; b < before.size(); ++b)
+    {
+        ASSERT_FALSE(before[b].empty());
+        EXPECT_LE(LargestDifference(before[b], during[b]), 8) << "the ring covers " << badges[b]->Object().Name();
     }
 }

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/UiRect.h"
 #include "framework/LKApplication.h"
 #include "framework/managers/LKPopupManager.h"
 #include "scenes/Taps.h"
@@ -206,6 +208,23 @@ TEST(Settings, SoundAndVibrationSwitchedOffStayOffAfterARestart)
     EXPECT_FALSE(player.Sound());
     EXPECT_FALSE(player.Vibe());
     EXPECT_TRUE(popup->_vibeBtnMask->ActiveSelf());
+    // The OFF of a switch leaves its icon and its name readable.
+    driver.Frames(5);
+    for (const engine::Button* button : {popup->_soundBtn.Get(), popup->_vibeBtn.Get()})
+    {
+        const engine::SceneObject* off = button->Object().Find("Off");
+        ASSERT_NE(off, nullptr);
+        const engine::UiBox word = off->GetComponent<engine::UiRect>()->ScreenBounds();
+        for (const char* name : {"Icon", "Name"})
+        {
+            const engine::SceneObject* part = button->Object().Find(name);
+            ASSERT_NE(part, nullptr) << name;
+            const engine::UiBox box = part->GetComponent<engine::UiRect>()->ScreenBounds();
+            const bool apart = word.Max.x <= box.Min.x || box.Max.x <= word.Min.x || word.Max.y <= box.Min.y ||
+                               box.Max.y <= word.Min.y;
+            EXPECT_TRUE(apart) << "OFF is drawn over the " << name << " of " << button->Object().Name();
+        }
+    }
     Tap(driver, "closeBtn");
     EXPECT_EQ(Open<scenes::ConfigPopup>(), nullptr) << "the settings close at once";
     driver.Frames(2);
