@@ -105,7 +105,7 @@ TEST(DataModel, AFirstStartFillsTheEncryptedDatabaseFromTheBundledSheets)
     EXPECT_EQ(environment.CountLines("VersionマスタをDL"), 1);
     EXPECT_EQ(environment.CountLines("GameマスタをDL"), 1);
     const data::player::PlayerInfoDTO& player = *DBModel::I().Player.PlayerInfo.Value();
-    EXPECT_EQ(player.GameVersion, 1);
+    EXPECT_EQ(player.GameVersion, 2);
     EXPECT_EQ(player.OldAppVersion, "1.0.0");
     EXPECT_TRUE(player.EnableReview);
     EXPECT_EQ(player.MasterEnv, "dev");
@@ -270,7 +270,7 @@ TEST(DataModel, AKillJustBeforeTheVersionTablesAreStoredLeavesTheNextStartToDown
         [](DataEnvironment&) { WhenLogged("GameマスタをDL", [] { KillBefore("CREATE TABLE \"version_info\""); }); },
         SIGKILL,
         // Every game table and the game version were stored by then.
-        [] { EXPECT_EQ(DBModel::I().Player.PlayerInfo.Value()->GameVersion, 1); });
+        [] { EXPECT_EQ(DBModel::I().Player.PlayerInfo.Value()->GameVersion, 2); });
 }
 
 TEST(DataModel, AGameTableThatCannotBeStoredStoresNoVersionTables)
