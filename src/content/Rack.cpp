@@ -64,7 +64,7 @@ const std::shared_ptr<engine::Material>& SeatMaterial()
     // own keep those faces the seat's tan instead of dark slits.
     static const auto material = []
     {
-        auto seat = MakeMaterial(0xD9B98A, 0.05f, 0.0f, glm::vec3(0.13f, 0.1f, 0.07f));
+        auto seat = MakeMaterial(0xD9B98A, 0.05f, 0.0f, glm::vec3(0.16f, 0.13f, 0.09f));
         seat->Softness = 1;
         return seat;
     }();

@@ -423,6 +423,12 @@ void Home(Session& s)
         "the home scene");
     s.Frames(60);
     s.Shot("home");
+    // The showcase in the skin the player wears.
+    services::SkinService::I().CreatePlayerSkin(3, true);
+    services::PlayerService::I().SetPlayerSkinId(3);
+    engine::World::I().LoadScene("Home");
+    s.Frames(90);
+    s.Shot("home-skin");
 }
 
 void Settings(Session& s)
