@@ -1,14 +1,15 @@
 // Measures dealt boards for scripts/deal-stages: whether the content tests' search proves them solvable,
-// with and without hidden pieces, how long the shortest line is, how often a careless player gets stuck and
-// how many of the touches on offer lose the board. The same board always measures the same.
+// with and without hidden pieces, how long the shortest line is, how often a careless player gets stuck, with
+// and without the items, and how many of the touches on offer lose the board. The same board always measures
+// the same.
 //
 // One board a line on standard input, tab-separated: name, capacity, 1 when the stage is played hidden,
 // the containers (separated by "/", piece kinds from the bottom separated by ","). One answer a line on
 // standard output, tab-separated: name, positions the proof took in the open (0 when it found no line),
 // the same with hidden pieces, the length of the shortest line, 1 when that length is exact (0 when the
 // breadth-first search ran out of room and the proof's line stands in), the share of careless plays that
-// got stuck, and the share of the touches on offer along the proof's line that lose the board, both from 0
-// to 1.
+// got stuck, the share of the touches on offer along the proof's line that lose the board, and the share of
+// careless plays still stuck with the two free undos, and with the extra container, all from 0 to 1.
 #include "support/StageRules.h"
 
 #include <cstdint>
@@ -28,6 +29,8 @@ constexpr std::size_t ProofBound = 1'000'000;
 constexpr std::size_t ShortestBound = 400'000;
 constexpr int CarelessPlays = 400;
 constexpr std::size_t FatalBound = 20'000;
+// As many undos as an attempt starts with (revert_item_count_default).
+constexpr int FreeUndos = 2;
 
 // splitmix64: the same numbers on every machine, unlike the standard distributions.
 struct Random
@@ -125,14 +128,26 @@ bool WholeRun(const PlayBoard& board, int container)
 // A careless player joins like pieces whenever it can, picking any such touch, and parks a piece in an empty
 // container only when nothing joins; it never takes back its last touch and looks no further ahead. It is
 // stuck when nothing is left to do, or when it has wandered for four touches a piece.
-bool CarelessPlayGetsStuck(PlayBoard board, const StageRules& rules, Random& random)
+//
+// The same player may be handed the items: `undos` takes back that many touches in all, each when nothing is
+// left to do, and then tries another touch there; `extra` adds one empty container, once, when nothing is
+// left to do and no undo is left. So the share that still gets stuck says whether an item is the way out.
+bool CarelessPlayGetsStuck(PlayBoard board, const StageRules& rules, Random& random, int undos = 0, bool extra = false)
 {
     int pieces = 0;
     for (const auto& container : board.Containers)
     {
         pieces += static_cast<int>(container.size());
     }
+    struct Step
+    {
+        PlayBoard Before;
+        Touch Played;
+        Touch LastBefore;
+    };
+    std::vector<Step> history;
     Touch last{-1, -1};
+    Touch refused{-1, -1}; // the touch just taken back, not tried again at once
     for (int turn = 0; turn < 4 * pieces; ++turn)
     {
         if (IsSolved(board))
@@ -144,7 +159,7 @@ bool CarelessPlayGetsStuck(PlayBoard board, const StageRules& rules, Random& ran
         for (Touch touch : AcceptedTouches(board, rules))
         {
             const bool intoEmpty = board.Containers[touch.second].empty();
-            if ((touch.first == last.second && touch.second == last.first) ||
+            if ((touch.first == last.second && touch.second == last.first) || touch == refused ||
                 (intoEmpty && WholeRun(board, touch.first)))
             {
                 continue;
@@ -154,9 +169,29 @@ bool CarelessPlayGetsStuck(PlayBoard board, const StageRules& rules, Random& ran
         const auto& choices = joins.empty() ? parks : joins;
         if (choices.empty())
         {
+            if (undos > 0 && !history.empty())
+            {
+                --undos;
+                board = std::move(history.back().Before);
+                refused = history.back().Played;
+                last = history.back().LastBefore;
+                history.pop_back();
+                continue;
+            }
+            if (extra)
+            {
+                extra = false;
+                board.Containers.emplace_back();
+                board.Covered.push_back(0);
+                refused = {-1, -1};
+                continue;
+            }
             return true;
         }
-        last = choices[random.Below(static_cast<int>(choices.size()))];
+        const Touch chosen = choices[random.Below(static_cast<int>(choices.size()))];
+        history.push_back({board, chosen, last});
+        refused = {-1, -1};
+        last = chosen;
         Play(board, last, rules);
     }
     return !IsSolved(board);
@@ -223,6 +258,8 @@ int main()
         int shortest = 0;
         bool exact = false;
         int stuck = 0;
+        int stuckWithUndos = 0;
+        int stuckWithExtra = 0;
         double fatal = 0;
         if (openProof.Result == SearchResult::Outcome::Solved)
         {
@@ -233,15 +270,22 @@ int main()
                 shortest = static_cast<int>(openProof.Line.size());
             }
             fatal = FatalShare(open, openProof.Line, rules);
-            Random random{Hash(capacity + '\t' + hidden + '\t' + containersText)};
+            const uint64_t seed = Hash(capacity + '\t' + hidden + '\t' + containersText);
+            Random random{seed};
+            Random randomWithUndos{seed + 1};
+            Random randomWithExtra{seed + 2};
             const PlayBoard& played = hidden == "1" ? covered : open;
             for (int i = 0; i < CarelessPlays; ++i)
             {
                 stuck += CarelessPlayGetsStuck(played, rules, random) ? 1 : 0;
+                stuckWithUndos += CarelessPlayGetsStuck(played, rules, randomWithUndos, FreeUndos) ? 1 : 0;
+                stuckWithExtra += CarelessPlayGetsStuck(played, rules, randomWithExtra, 0, true) ? 1 : 0;
             }
         }
         std::cout << name << '\t' << positions(openProof) << '\t' << positions(coveredProof) << '\t' << shortest << '\t'
-                  << (exact ? 1 : 0) << '\t' << static_cast<double>(stuck) / CarelessPlays << '\t' << fatal << '\n'
+                  << (exact ? 1 : 0) << '\t' << static_cast<double>(stuck) / CarelessPlays << '\t' << fatal << '\t'
+                  << static_cast<double>(stuckWithUndos) / CarelessPlays << '\t'
+                  << static_cast<double>(stuckWithExtra) / CarelessPlays << '\n'
                   << std::flush;
     }
     return 0;
