@@ -369,7 +369,9 @@ void RaceWin(Session& s)
     s.Open();
     const int stage = services::ParameterService::I().GetIntParam("show_race_stage") + 2;
     services::RaceService::I().StartRace(1);
-    services::RaceService::I().SetCurrentRacePoint(90);
+    // One clear short of the goal.
+    const auto race = *services::RaceService::I().GetCurrentRaceDTO();
+    services::RaceService::I().SetCurrentRacePoint(race.GoalPoints - race.NormalStageClearPoints);
     s.GoToStage(stage, false, true);
     ClearStage(s);
     LeaveClearPopup(s);

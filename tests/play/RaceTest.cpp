@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "data/models/DBModel.h"
 #include "engine/async/MessageBroker.h"
@@ -111,7 +112,7 @@ protected:
         _driver->Frames(40);
     }
     // The opponents' starting points and names, set on the running race; they reach the goal only after
-    // a hundred terms, so within the race they keep their points to the floor.
+    // ten thousand terms, so within the race they keep their points to the floor.
     static void SetOpponents(const std::vector<int>& points, const std::vector<std::string>& names)
     {
         auto& table = data::DBModel::I().Player.PlayerRaceParticipant;
@@ -121,7 +122,7 @@ protected:
         {
             (*table.Cache)[i].InitialPoints = points[i];
             (*table.Cache)[i].Name = names[i];
-            (*table.Cache)[i].GoaledAt = start + 100 * term;
+            (*table.Cache)[i].GoaledAt = start + 10000 * term;
         }
         table.SaveAll();
     }
@@ -148,7 +149,8 @@ TEST_F(RaceScene, TheFirstRaceIsJoinedByTapsAndShowsItsStandingAndCountdown)
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(PopupCount(), 1);
     EXPECT_TRUE(Shows("Sorting Race!"));
-    EXPECT_TRUE(Shows("Clear levels to earn points.\nFirst to 100 points wins!"));
+    const int goal = RaceService::I().GetNextRaceDTO()->GoalPoints;
+    EXPECT_TRUE(Shows("Clear levels to earn points.\nFirst to " + std::to_string(goal) + " points wins!"));
     EXPECT_FALSE(start->_cancelButton->Object().ActiveSelf());
     EXPECT_TRUE(start->_withoutAdOverlay->Object().ActiveSelf());
     scenes::RaceUIPresenter* ui = scenes::RaceUIPresenter::I();
@@ -199,8 +201,9 @@ TEST_F(RaceScene, TheFirstRaceIsJoinedByTapsAndShowsItsStandingAndCountdown)
     scenes::RaceRankingPopup* ranking = Find<scenes::RaceRankingPopup>();
     ASSERT_NE(ranking, nullptr);
     EXPECT_EQ(Sent("DebugRace:ViewRanking"), 1);
+    const std::string of = "/" + std::to_string(goal);
     const std::vector<std::pair<std::string, std::string>> rows = {
-        {"Mia", "50/100"}, {"YOU", "30/100"}, {"Leo", "30/100"}, {"YOU", "30/100"}, {"Ava", "10/100"}};
+        {"Mia", "50" + of}, {"YOU", "30" + of}, {"Leo", "30" + of}, {"YOU", "30" + of}, {"Ava", "10" + of}};
     for (size_t i = 0; i < rows.size(); ++i)
     {
         const scenes::RaceRankingPopupRankingBar& bar = *ranking->_rankingBars[i];
@@ -210,7 +213,7 @@ TEST_F(RaceScene, TheFirstRaceIsJoinedByTapsAndShowsItsStandingAndCountdown)
     }
     EXPECT_EQ(ranking->_rankingBars[3]->_participantNameText->Color,
               scenes::RaceRankingPopupRankingBar::PlayerNameColor);
-    EXPECT_FLOAT_EQ(ranking->_rankingBars[0]->_progressFillImage->FillAmount, 0.5f);
+    EXPECT_FLOAT_EQ(ranking->_rankingBars[0]->_progressFillImage->FillAmount, 50.0f / static_cast<float>(goal));
     const std::string first = ranking->_timeLeftDescription->PlainText();
     EXPECT_TRUE(first == "1m 5s left" || first == "1m 4s left") << first;
     Screenshot("race-ranking");
@@ -232,11 +235,12 @@ TEST_F(RaceScene, AWinningClearShowsTheFirstPlaceOnceAtTheNextStart)
     // A stage whose clear offers no special stage.
     GoToStage(RaceStage() + 2);
     ASSERT_TRUE(RaceService::I().StartRace(1));
-    RaceService::I().SetCurrentRacePoint(90);
+    const auto race = *RaceService::I().GetCurrentRaceDTO();
+    RaceService::I().SetCurrentRacePoint(race.GoalPoints - race.NormalStageClearPoints);
     Open();
     EXPECT_EQ(Find<scenes::RaceStartPopup>(), nullptr);
     ClearAndGoOn();
-    EXPECT_EQ(RaceService::I().GetCurrentRacePoints(), 100);
+    EXPECT_EQ(RaceService::I().GetCurrentRacePoints(), race.GoalPoints);
     EXPECT_TRUE(RaceService::I().IsRaceEnded());
     scenes::RaceResultPopup* result = Find<scenes::RaceResultPopup>();
     ASSERT_NE(result, nullptr);

@@ -19,6 +19,7 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/popups/BasePopup.h"
 #include "platform/Image.h"
+#include "services/DebugService.h"
 #include "support/BoardState.h"
 
 namespace testing_support
@@ -368,6 +369,17 @@ nlohmann::json Driver::Execute(const std::string& line)
         }
         _app.Web().ForceReachable(words[1] == "on");
         Send(platform::EventType::NetworkChanged);
+        return {{"ok", true}};
+    }
+    if (command == "clock")
+    {
+        // The debug menu's time page does the same: the game clock runs ahead of the wall clock.
+        if (!numbers(1, values))
+        {
+            return Fail("clock takes seconds");
+        }
+        services::DebugService::SetManualDateTime(true, services::DebugService::GetManualDiffTime() +
+                                                            static_cast<int64_t>(values[0]));
         return {{"ok", true}};
     }
     if (command == "screenshot")
