@@ -1,7 +1,7 @@
-// The race and the stage scene's small popups played through the driver: the race offered on its stage
-// and joined by taps, its standing on the HUD and in the ranking popup with a running countdown, its result
-// after a win and after the clock has run out, a later race behind a video and a delayed no-thanks, the
-// special-stage offer taken, cleared and left, and the loading popup.
+// The race and the stage scene's small popups played through the driver: the race offered on its stage and
+// joined by taps, its standing on the HUD and in the ranking popup with a running countdown, its result after
+// a win and after the clock has run out, the first race played at a clear a minute, a later race behind a
+// video and a delayed no-thanks, the special-stage offer taken, cleared and left, and the loading popup.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -261,6 +261,49 @@ TEST_F(RaceScene, AWinningClearShowsTheFirstPlaceOnceAtTheNextStart)
     Open();
     EXPECT_EQ(Find<scenes::RaceResultPopup>(), nullptr);
     EXPECT_EQ(Sent("DebugRace:End"), 1);
+}
+
+// The first race at a normal pace, a clear a minute with the bonus levels declined, against whichever
+// four opponents it draws: someone leads the player on the HUD for a while, and the win takes most of a
+// session.
+TEST_F(RaceScene, AStageAMinuteIsLedForAWhileAndWinsAfterAboutTwentyClears)
+{
+    GoToStage(RaceStage());
+    Open();
+    ASSERT_TRUE(Tap("JoinButton"));
+    _driver->Frames(30);
+    ASSERT_TRUE(RaceService::I().IsRaceInProgress());
+
+    int clears = 0;
+    int led = 0; // stage starts with an opponent's marker above the player's
+    while (!Find<scenes::RaceResultPopup>() && clears < 40)
+    {
+        const int64_t began = framework::LKTimeUtil::GetNow();
+        ClearAndGoOn();
+        if (Find<scenes::StageSpecialChoicePopup>())
+        {
+            ASSERT_TRUE(Tap("noBtn"));
+            _driver->Frames(40);
+        }
+        ++clears;
+        AdvanceClock(60 - (framework::LKTimeUtil::GetNow() - began));
+        if (Find<scenes::RaceResultPopup>())
+        {
+            break;
+        }
+        // The standing as the next stage starts.
+        _driver.reset();
+        Open();
+        const scenes::InGameRaceRanking* hud = Find<scenes::InGameRaceRanking>();
+        ASSERT_TRUE(hud && hud->Object().ActiveSelf()) << "after " << clears << " clears";
+        led += hud->_playerIndicator->GetTransform().Parent() != &hud->_rankImages[0]->GetTransform() ? 1 : 0;
+    }
+    EXPECT_GE(led, 5);
+    EXPECT_GE(clears, 18);
+    EXPECT_LE(clears, 21);
+    ASSERT_NE(Find<scenes::RaceResultPopup>(), nullptr);
+    EXPECT_EQ(RaceService::I().GetCurrentPlayerRank(), 1);
+    EXPECT_TRUE(Shows("You won the race!\nBrilliant sorting!"));
 }
 
 // The clock runs out while the player is away: the rank counts the opponents strictly ahead, shown at the
