@@ -130,8 +130,9 @@ bool WholeRun(const PlayBoard& board, int container)
 // stuck when nothing is left to do, or when it has wandered for four touches a piece.
 //
 // The same player may be handed the items: `undos` takes back that many touches in all, each when nothing is
-// left to do, and then tries another touch there; `extra` adds one empty container, once, when nothing is
-// left to do and no undo is left. So the share that still gets stuck says whether an item is the way out.
+// left to do, and then tries another touch there; `extra` adds the extra container as its free use brings it,
+// empty and with a single seat, once, when nothing is left to do and no undo is left. So the share that still
+// gets stuck says whether an item is the way out.
 bool CarelessPlayGetsStuck(PlayBoard board, const StageRules& rules, Random& random, int undos = 0, bool extra = false)
 {
     int pieces = 0;
@@ -180,9 +181,12 @@ bool CarelessPlayGetsStuck(PlayBoard board, const StageRules& rules, Random& ran
             }
             if (extra)
             {
+                // The added container comes with a single seat.
                 extra = false;
+                board.Seats.assign(board.Containers.size(), board.Capacity);
                 board.Containers.emplace_back();
                 board.Covered.push_back(0);
+                board.Seats.push_back(1);
                 refused = {-1, -1};
                 continue;
             }

@@ -137,6 +137,7 @@ PlayBoard PlayBoardOf(const nlohmann::json& board)
     {
         play.Containers.push_back(container["pieces"].get<std::vector<int>>());
         play.Covered.push_back(container["hidden"].get<int>());
+        play.Seats.push_back(container["max"].get<int>());
     }
     return play;
 }

@@ -17,7 +17,8 @@ bool TopCovered(const PlayBoard& board, int container)
 bool CanPut(const PlayBoard& board, int piece, int target, const StageRules& rules)
 {
     const auto& pieces = board.Containers[target];
-    if (static_cast<int>(pieces.size()) >= board.Capacity)
+    const int seats = board.Seats.empty() ? board.Capacity : board.Seats[target];
+    if (static_cast<int>(pieces.size()) >= seats)
     {
         return false;
     }
@@ -144,6 +145,10 @@ std::string PositionKey(const PlayBoard& board)
     for (std::size_t i = 0; i < board.Containers.size(); ++i)
     {
         std::string text(1, static_cast<char>('a' + board.Covered[i]));
+        if (!board.Seats.empty() && board.Seats[i] != board.Capacity)
+        {
+            text += static_cast<char>('0' + board.Seats[i]);
+        }
         for (int kind : board.Containers[i])
         {
             text += static_cast<char>('A' + kind);

@@ -30,6 +30,9 @@ struct PlayBoard
     int Capacity = 4;
     std::vector<std::vector<int>> Containers; // piece kinds from the bottom up
     std::vector<int> Covered;                 // pieces at the bottom of each container still hidden
+    // Seats of each container, when they differ: the added container starts with one and grows with each
+    // use, while it still completes only with Capacity pieces. Empty: Capacity seats everywhere.
+    std::vector<int> Seats;
 };
 
 using Touch = std::pair<int, int>; // from, to; container indices from 0
