@@ -54,6 +54,16 @@ TEST(StageRules, RunsMoveWhatFitsAndStopAtOtherKindsAndCoveredPieces)
     PlayBoard single = StartBoard(4, {{1, 5, 5, 5}, {}}, false);
     EXPECT_EQ(Play(single, {0, 1}, StageRules{true, false}), 1) << "without continuous moves";
 
+    // The added container's first use brings one seat: it takes one piece of a run and is not complete
+    // with it, though it is full.
+    PlayBoard added = StartBoard(4, {{1, 5, 5, 5}, {5, 5, 5}, {}}, false);
+    added.Seats = {4, 4, 1};
+    EXPECT_EQ(Play(added, {0, 2}, rules), 1);
+    EXPECT_FALSE(testing_support::IsComplete(added, 2));
+    EXPECT_EQ(Play(added, {0, 2}, rules), 0) << "into its only seat, taken";
+    EXPECT_EQ(Play(added, {2, 1}, rules), 1) << "out again onto its kind";
+    EXPECT_TRUE(testing_support::IsComplete(added, 1));
+
     // A covered piece of the same kind stops the run, and shows once it is on top.
     PlayBoard hidden = StartBoard(4, {{1, 5, 5, 5}, {}}, true);
     EXPECT_EQ(hidden.Covered, (std::vector<int>{3, 0}));
