@@ -18,6 +18,7 @@
 #include "platform/KeyFile.h"
 #include "services/PlayerService.h"
 #include "support/Forked.h"
+#include "support/MasterSheet.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
@@ -65,6 +66,14 @@ size_t SheetRows(const std::string& group, const std::string& table)
     return lines - 2;
 }
 
+// The game-master version that the bundled sheets release.
+int ReleasedGameVersion()
+{
+    const auto sheet = testing_support::MasterSheet::Read(std::filesystem::path(TESSARY_SOURCE_DIR) / "master" /
+                                                          "version" / "released_master.tsv");
+    return static_cast<int>(sheet.Int(0, "android_master_version"));
+}
+
 void ExpectWholeMasters(DataEnvironment& environment)
 {
     DBModel& model = DBModel::I();
@@ -105,7 +114,7 @@ TEST(DataModel, AFirstStartFillsTheEncryptedDatabaseFromTheBundledSheets)
     EXPECT_EQ(environment.CountLines("VersionマスタをDL"), 1);
     EXPECT_EQ(environment.CountLines("GameマスタをDL"), 1);
     const data::player::PlayerInfoDTO& player = *DBModel::I().Player.PlayerInfo.Value();
-    EXPECT_EQ(player.GameVersion, 2);
+    EXPECT_EQ(player.GameVersion, ReleasedGameVersion());
     EXPECT_EQ(player.OldAppVersion, "1.0.0");
     EXPECT_TRUE(player.EnableReview);
     EXPECT_EQ(player.MasterEnv, "dev");
@@ -270,7 +279,7 @@ TEST(DataModel, AKillJustBeforeTheVersionTablesAreStoredLeavesTheNextStartToDown
         [](DataEnvironment&) { WhenLogged("GameマスタをDL", [] { KillBefore("CREATE TABLE \"version_info\""); }); },
         SIGKILL,
         // Every game table and the game version were stored by then.
-        [] { EXPECT_EQ(DBModel::I().Player.PlayerInfo.Value()->GameVersion, 2); });
+        [] { EXPECT_EQ(DBModel::I().Player.PlayerInfo.Value()->GameVersion, ReleasedGameVersion()); });
 }
 
 TEST(DataModel, AGameTableThatCannotBeStoredStoresNoVersionTables)

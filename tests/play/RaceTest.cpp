@@ -270,7 +270,7 @@ TEST_F(RaceScene, AStageAMinuteIsLedForAWhileAndWinsAfterAboutTwentyClears)
 {
     GoToStage(RaceStage());
     Open();
-    ASSERT_TRUE(Tap("JoinButton"));
+    ASSERT_TRUE(Tap("joinButton"));
     _driver->Frames(30);
     ASSERT_TRUE(RaceService::I().IsRaceInProgress());
 
