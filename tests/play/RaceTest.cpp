@@ -17,6 +17,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 #include "framework/Global.h"
 #include "framework/LKTimeUtil.h"
 #include "framework/managers/LKPopupManager.h"
@@ -69,6 +70,31 @@ protected:
         }
     }
     bool Tap(const std::string& name) { return _driver->Execute("tap " + name)["ok"] == true; }
+    // Whether a tap would reach the control of that name.
+    bool CanTap(const std::string& name)
+    {
+        const std::vector<testing_support::Driver::Control> controls = _driver->Controls();
+        return std::any_of(controls.begin(), controls.end(),
+                           [&](const testing_support::Driver::Control& control) { return control.Name == name; });
+    }
+    // The race button's badge as drawn: its dot on, on a button that is on.
+    static bool RaceBadgeShown()
+    {
+        for (engine::UiRect* rect : engine::World::I().FindObjectsOfType<engine::UiRect>())
+        {
+            if (rect->Object().Name() == "RaceNotice")
+            {
+                return rect->Object().ActiveInHierarchy();
+            }
+        }
+        return false;
+    }
+    // The race button tapped, and its press animation played out.
+    void TapRaceButton()
+    {
+        ASSERT_TRUE(Tap("SideRaceButton"));
+        _driver->Frames(20);
+    }
     // Moves the game clock on by `seconds` from now.
     static void AdvanceClock(int64_t seconds)
     {
@@ -140,7 +166,7 @@ TEST_F(RaceScene, TheFirstRaceIsJoinedByTapsAndShowsItsStandingAndCountdown)
     GoToStage(RaceStage() - 1);
     Open();
     EXPECT_EQ(Find<scenes::RaceStartPopup>(), nullptr);
-    EXPECT_FALSE(scenes::RaceUIPresenter::I()->IsButtonVisible());
+    EXPECT_FALSE(CanTap("SideRaceButton"));
     _driver.reset();
 
     GoToStage(RaceStage());
@@ -154,8 +180,9 @@ TEST_F(RaceScene, TheFirstRaceIsJoinedByTapsAndShowsItsStandingAndCountdown)
     EXPECT_FALSE(start->_cancelButton->Object().ActiveSelf());
     EXPECT_TRUE(start->_withoutAdOverlay->Object().ActiveSelf());
     scenes::RaceUIPresenter* ui = scenes::RaceUIPresenter::I();
-    EXPECT_TRUE(ui->IsButtonVisible());
-    EXPECT_TRUE(ui->IsButtonNoticeVisible());
+    // The button waits under the popup, its badge on.
+    EXPECT_FALSE(CanTap("SideRaceButton"));
+    EXPECT_TRUE(RaceBadgeShown());
     EXPECT_FALSE(ui->IsRankingVisible());
     Screenshot("race-start");
 
@@ -179,7 +206,8 @@ TEST_F(RaceScene, TheFirstRaceIsJoinedByTapsAndShowsItsStandingAndCountdown)
     EXPECT_EQ(PlayerService::I().RaceStartedCount(), 1);
     EXPECT_EQ(Sent("DebugRace:Start"), 1);
     EXPECT_TRUE(ui->IsRankingVisible());
-    EXPECT_FALSE(ui->IsButtonNoticeVisible());
+    EXPECT_TRUE(CanTap("SideRaceButton"));
+    EXPECT_FALSE(RaceBadgeShown());
 
     // Player 30, opponents 50, 30, 30, 10 (one of them called like the player): the HUD puts the player
     // second, the popup fourth, after the opponents with equal points.
@@ -225,6 +253,10 @@ TEST_F(RaceScene, TheFirstRaceIsJoinedByTapsAndShowsItsStandingAndCountdown)
     _driver->Frames(30);
     EXPECT_EQ(Find<scenes::RaceRankingPopup>(), nullptr);
     EXPECT_EQ(PopupCount(), 0);
+    // The race button shows the same standing.
+    TapRaceButton();
+    EXPECT_NE(Find<scenes::RaceRankingPopup>(), nullptr);
+    EXPECT_EQ(Sent("DebugRace:ViewRanking"), 2);
     EXPECT_EQ(_driver->State()["errors"], 0) << _environment.AllErrors();
 }
 
@@ -321,13 +353,53 @@ TEST_F(RaceScene, ARaceWhoseTimeRanOutShowsItsRankAtTheNextStart)
     scenes::RaceResultPopup* result = Find<scenes::RaceResultPopup>();
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(result->_rankContainers[static_cast<size_t>(std::min(rank, 5) - 1)]->Object().ActiveSelf());
-    EXPECT_TRUE(scenes::RaceUIPresenter::I()->IsButtonNoticeVisible());
+    EXPECT_TRUE(RaceBadgeShown());
     _driver->Frames(30);
     Screenshot("race-result-time");
     ASSERT_TRUE(Tap("closeButton"));
     _driver->Frames(30);
     EXPECT_EQ(PopupCount(), 0);
     EXPECT_EQ(Sent("DebugRace:EndRank:000" + std::to_string(rank)), 1);
+}
+
+// The race button while no race runs: before the first race past its stage, and after a race has ended and
+// its result was seen, it offers a new race; joined, the badge goes and the HUD comes.
+TEST_F(RaceScene, TheRaceButtonStartsARaceBeforeTheFirstAndAfterOneHasEnded)
+{
+    GoToStage(RaceStage() + 3);
+    Open();
+    EXPECT_EQ(PopupCount(), 0);
+    ASSERT_TRUE(CanTap("SideRaceButton"));
+    EXPECT_TRUE(RaceBadgeShown());
+    Screenshot("race-button");
+    TapRaceButton();
+    ASSERT_NE(Find<scenes::RaceStartPopup>(), nullptr);
+    ASSERT_TRUE(Tap("JoinButton"));
+    _driver->Frames(30);
+    ASSERT_TRUE(RaceService::I().IsRaceInProgress());
+    EXPECT_FALSE(RaceBadgeShown());
+    EXPECT_TRUE(CanTap("InGameRaceRanking"));
+
+    // The clock runs out; the next start shows the result, and the button then offers the second race,
+    // behind a video as its row asks.
+    AdvanceClock(int64_t{25} * 3600);
+    _driver.reset();
+    Open();
+    ASSERT_NE(Find<scenes::RaceResultPopup>(), nullptr);
+    ASSERT_TRUE(Tap("CloseButton"));
+    _driver->Frames(30);
+    ASSERT_EQ(PopupCount(), 0);
+    EXPECT_TRUE(RaceBadgeShown());
+    TapRaceButton();
+    ASSERT_NE(Find<scenes::RaceStartPopup>(), nullptr);
+    ASSERT_TRUE(Tap("JoinButton"));
+    _driver->Frames(30);
+    EXPECT_TRUE(RaceService::I().IsRaceInProgress());
+    EXPECT_FALSE(RaceService::I().IsRaceEnded());
+    EXPECT_EQ(PlayerService::I().RaceStartedCount(), 2);
+    EXPECT_EQ(Sent("DebugRace:Start"), 2);
+    EXPECT_FALSE(RaceBadgeShown());
+    EXPECT_EQ(_driver->State()["errors"], 0) << _environment.AllErrors();
 }
 
 // From the second race on: a no-thanks that waits before it takes presses, and a video before the race.

@@ -11,6 +11,7 @@
 #include "engine/scene/Time.h"
 #include "framework/Const.h"
 #include "framework/managers/LKPopupManager.h"
+#include "scenes/ingame/SideButtonsPresenter.h"
 #include "scenes/popups/RacePopups.h"
 #include "scenes/race/InGameRaceRanking.h"
 #include "services/AdService.h"
@@ -64,14 +65,18 @@ void RaceUIPresenter::Init(InGameModel& model)
 
 void RaceUIPresenter::SetButtonVisibility(bool isVisible)
 {
-    // The side buttons carry the race button once they are part of the scene; until then only the wish
-    // is kept.
-    _isButtonVisible = isVisible;
+    if (SideButtonsPresenter* side = SideButtonsPresenter::I())
+    {
+        side->SetRaceButtonVisibility(isVisible);
+    }
 }
 
 void RaceUIPresenter::SetButtonNoticeVisibility(bool isVisible)
 {
-    _isButtonNoticeVisible = isVisible;
+    if (SideButtonsPresenter* side = SideButtonsPresenter::I())
+    {
+        side->SetRaceButtonNoticeVisibility(isVisible);
+    }
 }
 
 void RaceUIPresenter::SetRankingVisibility(bool isVisible)
@@ -90,7 +95,10 @@ bool RaceUIPresenter::IsRankingVisible() const
 
 engine::Observable<engine::Unit> RaceUIPresenter::OnClickRaceButtonAsObservable()
 {
-    // No race button yet: a stream that never emits.
+    if (const SideButtonsPresenter* side = SideButtonsPresenter::I())
+    {
+        return side->OnClickRaceButtonAsObservable();
+    }
     return engine::Observable<engine::Unit>([](const engine::Observer<engine::Unit>&)
                                             { return engine::Subscription(); });
 }

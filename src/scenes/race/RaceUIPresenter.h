@@ -33,16 +33,14 @@ public:
     void Init(InGameModel& model);
     void Bind() {}
 
-    // The race button and its badge live on the side buttons; the last values asked for are kept.
+    // The race button and its badge live on the side buttons.
     void SetButtonVisibility(bool isVisible);
     void SetButtonNoticeVisibility(bool isVisible);
-    bool IsButtonVisible() const { return _isButtonVisible; }
-    bool IsButtonNoticeVisible() const { return _isButtonNoticeVisible; }
     // The HUD on or off.
     void SetRankingVisibility(bool isVisible);
     bool IsRankingVisible() const;
 
-    // Clicks of the race button, after its press animation.
+    // Clicks of the side buttons' race button, after its press animation; none without side buttons.
     engine::Observable<engine::Unit> OnClickRaceButtonAsObservable();
     // Clicks of the HUD.
     engine::Observable<engine::Unit> OnClickRaceRankingAsObservable();
@@ -65,8 +63,6 @@ public:
 
 private:
     InGameModel* _model = nullptr;
-    bool _isButtonVisible = false;
-    bool _isButtonNoticeVisible = false;
 };
 
 } // namespace scenes
