@@ -109,16 +109,34 @@ TEST(Popups, OnHideComesAfterTheCallbackWhileThePopupIsStillCounted)
     EXPECT_EQ(LKPopupManager::I()->PopupCount(), 2) << "each of the two hides opened the next popup";
 }
 
-TEST(Popups, ThePopupsOfASceneCloseWithIt)
+// A popup closes with the game's scene it was opened over, not with a screen loaded over that scene; taken
+// away, an open popup and one still playing its hide each tell their OnHide, and the hide's callback runs.
+TEST(Popups, ThePopupsOfASceneCloseWithItAndSayTheyEnded)
 {
     testing_support::Driver driver(Arguments("scene"));
     ASSERT_TRUE(driver.Started()) << driver.Error();
-    Open("Stays only with its scene");
+    engine::World::I().RegisterScene("PopupOverlay", [](engine::Scene&) {});
+    engine::World::I().LoadScene("PopupOverlay", engine::LoadMode::Additive);
+    driver.Frames(2);
+    engine::Ref<CommonPopup> open = Open("Stays only with its scene");
+    engine::Ref<CommonPopup> hiding = Open("Hides as its scene goes");
+    ASSERT_TRUE(open && hiding);
     driver.Frames(5);
-    EXPECT_EQ(LKPopupManager::I()->PopupCount(), 1);
+    engine::World::I().UnloadScene("PopupOverlay");
+    driver.Frames(5);
+    ASSERT_TRUE(open && hiding) << "the overlay took the popups with it";
+    EXPECT_EQ(LKPopupManager::I()->PopupCount(), 2);
+
+    int hidden = 0;
+    bool callback = false;
+    open->OnHide().Subscribe(*LKPopupManager::I(), [&] { ++hidden; });
+    hiding->OnHide().Subscribe(*LKPopupManager::I(), [&] { ++hidden; });
+    hiding->Hide([&] { callback = true; });
     engine::World::I().LoadScene(Stage);
     driver.Frames(5);
     EXPECT_EQ(LKPopupManager::I()->PopupCount(), 0);
+    EXPECT_TRUE(callback);
+    EXPECT_EQ(hidden, 2);
     EXPECT_EQ(engine::World::I().FindObjectsOfType<LKPopupManager>().size(), 1u);
 }
 

@@ -28,6 +28,7 @@
 #include "puzzle/views/PieceContainerView.h"
 #include "puzzle/views/PieceSkinView.h"
 #include "puzzle/views/PieceView.h"
+#include "scenes/boot/OfflinePopupBehaviour.h"
 #include "scenes/ingame/SideButtonsPresenter.h"
 #include "scenes/popups/ClearPopup.h"
 #include "scenes/popups/RewardPopups.h"
@@ -40,7 +41,9 @@
 #include "services/SkinService.h"
 #include "services/StageClearGiftService.h"
 #include "services/WordService.h"
+#include "support/BoardState.h"
 #include "support/Driver.h"
+#include "support/StageRules.h"
 
 namespace
 {
@@ -384,6 +387,139 @@ TEST_F(SkinPlay, LeavingASpecialStageUnderTheSkinScreenReturnsToANormalStage)
     EXPECT_EQ(_driver->State()["scenes"], nlohmann::json::array({"InGame"}));
     EXPECT_FALSE(services::PlayerService::I().IsSpecialLevel());
     EXPECT_FALSE(Tessary()->Model()->PuzzleDTO().IsSpecialStage());
+}
+
+// Plays the board by taps up to the put that solves it and returns once that put is tapped: the model is
+// solved then, and its last piece still on its way.
+static void PlayToTheLastPut(testing_support::Driver& driver)
+{
+    testing_support::TouchPlan plan;
+    const auto board = [] { return testing_support::PlayBoardOf(testing_support::BoardState()); };
+    for (int moves = 0; moves < 200; ++moves)
+    {
+        const std::optional<testing_support::Touch> move = plan.Next(board());
+        ASSERT_TRUE(move) << "the board has no solution: " << testing_support::BoardState().dump();
+        ASSERT_TRUE(driver.TapContainer(move->first));
+        driver.Frames(20);
+        ASSERT_TRUE(driver.TapContainer(move->second));
+        if (testing_support::IsSolved(board()))
+        {
+            return;
+        }
+        driver.Frames(70);
+    }
+    FAIL() << "the board was not solved in 200 moves";
+}
+
+// The header's skin button released in the very frame in which the last piece lands: the skin screen
+// opens, and the clear is saved all the same and its popup comes over the screen; Next goes on to the next
+// stage. The frame of the landing is measured on a first play of the same stage.
+TEST_F(SkinPlay, TheSkinButtonPressedAsTheLastPieceLandsLosesNoClear)
+{
+    ShowSideSkinButtonFromTheStart(8);
+    const int stage = services::PlayerService::I().CurrentStageNum();
+    Open();
+    PlayToTheLastPut(*_driver);
+    int flight = 0;
+    while (flight < 300 && !Tessary()->IsGameClear())
+    {
+        _driver->Frames(1);
+        ++flight;
+    }
+    ASSERT_GE(flight, 3);
+    ASSERT_TRUE(Tessary()->IsGameClear());
+    _driver.reset();
+    // The same stage again, as if that clear had not been.
+    auto& info = data::DBModel::I().Player.PlayerInfo;
+    (*info.Cache)[0].CurrentStageNum = stage;
+    ASSERT_TRUE(info.SaveAll());
+
+    Open();
+    PlayToTheLastPut(*_driver);
+    const testing_support::Driver::Control button = [&]
+    {
+        for (const testing_support::Driver::Control& control : _driver->Controls())
+        {
+            if (control.Name == "skinBtn")
+            {
+                return control;
+            }
+        }
+        return testing_support::Driver::Control{};
+    }();
+    ASSERT_EQ(button.Name, "skinBtn");
+    _driver->Frames(flight - 2);
+    _driver->Press(button.Bounds.Center().x, button.Bounds.Center().y);
+    ASSERT_FALSE(Tessary()->IsGameClear()) << "the landing came early";
+    _driver->Release(button.Bounds.Center().x, button.Bounds.Center().y);
+    ASSERT_TRUE(Tessary()->IsGameClear());
+    EXPECT_EQ(services::PlayerService::I().CurrentStageNum(), stage + 1);
+    ASSERT_TRUE(WaitFor([] { return SkinScreen() != nullptr; }, 10)) << "the skin button did nothing";
+    ASSERT_TRUE(WaitFor([] { return engine::World::I().FindObjectOfType<scenes::ClearPopup>() != nullptr; }));
+    _driver->Frames(90);
+    Screenshot("clear-over-skin-screen");
+    ASSERT_TRUE(Tap("NextButtonWithoutClaim") || Tap("NextButtonWithClaim"));
+    ASSERT_TRUE(WaitFor([] { return SkinScreen() == nullptr && Tessary() && Tessary()->Model(); }));
+    _driver->Frames(30);
+    EXPECT_EQ(_driver->State()["scenes"], nlohmann::json::array({"InGame"}));
+    EXPECT_FALSE(Tessary()->IsGameClear());
+    EXPECT_EQ(PopupCount(), 0);
+}
+
+// A master that lists no skin: the screen opens on an empty list, and Back still closes it with the stored
+// choice, from either button; the side button's blocker comes down.
+TEST_F(SkinPlay, WithNoSkinInTheCatalogueBackStillClosesTheScreen)
+{
+    ShowSideSkinButtonFromTheStart(8);
+    services::SkinService::I().CreatePlayerSkin(1, true);
+    services::SkinService::I().CreatePlayerSkin(3, true);
+    services::PlayerService::I().SetPlayerSkinId(3);
+    for (data::game::SkinDTO& row : *data::DBModel::I().Game.Skin.Cache)
+    {
+        row.IsVisible = 0;
+    }
+    ASSERT_TRUE(data::DBModel::I().Game.Skin.SaveAll());
+    Open();
+    ASSERT_TRUE(services::SkinService::I().GetAllSkins().empty());
+    std::vector<int> closes;
+    scenes::SkinSceneAdapter::I()->OnCloseAsObservable().Subscribe([&](int id) { closes.push_back(id); });
+    for (const std::string button : {"skinBtn", "SideSkinButton"})
+    {
+        ASSERT_TRUE(Tap(button)) << button;
+        ASSERT_TRUE(WaitFor([] { return SkinScreen() != nullptr; }, 60)) << button;
+        _driver->Frames(5);
+        ASSERT_TRUE(Tap("BackBtn")) << button;
+        _driver->Frames(5);
+        EXPECT_EQ(SkinScreen(), nullptr) << button;
+        EXPECT_FALSE(Side()->_wholeRaycastBlocker->Object().ActiveSelf()) << button;
+    }
+    EXPECT_EQ(closes, (std::vector<int>{3, 3}));
+    EXPECT_EQ(services::PlayerService::I().PlayerSkinId(), 3);
+    EXPECT_TRUE(Tap("skinBtn")) << "the header's button takes presses again";
+}
+
+// The network watchdog's popup, opened in the frame in which Back closes the skin screen, stays over the
+// game until its Yes.
+TEST_F(SkinPlay, AnOfflinePopupOpenedAsTheSkinScreenClosesStaysUntilItsYes)
+{
+    ShowSideSkinButtonFromTheStart(8);
+    Open();
+    ASSERT_TRUE(Tap("skinBtn"));
+    ASSERT_TRUE(WaitFor([] { return SkinScreen() != nullptr; }, 60));
+    _driver->Execute("network off");
+    // The watchdog's check falls just after Back, in the same frame.
+    SkinScreen()->_view->BackBtn->OnClick().Subscribe(
+        *SkinScreen(), [] { scenes::boot::OfflinePopupBehaviour::I()->ShowPopupWhileNetworkUnreachable(); });
+    ASSERT_TRUE(Tap("BackBtn"));
+    _driver->Frames(30);
+    EXPECT_EQ(SkinScreen(), nullptr);
+    ASSERT_NE(scenes::boot::OfflinePopupBehaviour::I()->OfflinePopup(), nullptr);
+    EXPECT_EQ(PopupCount(), 1);
+    _driver->Execute("network on");
+    ASSERT_TRUE(Tap("yesBtn"));
+    _driver->Frames(30);
+    EXPECT_EQ(scenes::boot::OfflinePopupBehaviour::I()->OfflinePopup(), nullptr);
+    EXPECT_EQ(PopupCount(), 0);
 }
 
 TEST_F(SkinPlay, TheRewardPopupsShowTheirPreviewsAndLetTheTextureGoOnHide)

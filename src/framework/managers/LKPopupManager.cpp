@@ -58,7 +58,9 @@ BasePopup* LKPopupManager::CreatePopup(Popup type, bool wallet)
     else if (popup)
     {
         popup->_counted = true;
-        popup->_openedOver = engine::World::I().ActiveScene();
+        // The game's own scene, not a screen loaded over it: the skin screen closing takes no popup with it.
+        const std::vector<engine::Scene*> scenes = engine::World::I().LoadedScenes();
+        popup->_openedOver = scenes.empty() ? engine::World::I().ActiveScene() : scenes.front();
         IncreaseCount(made);
     }
     if (BasePopup* toast = _logBarPopupCache.Get())

@@ -2,7 +2,9 @@
 // are ignored while any is open), keeps the toast layer above them, owns the loading overlay, and arms a
 // hidden gesture that opens the ad mediation's debugger during the first 30 seconds of a run.
 //
-// A popup never outlives the scene it was opened over: those still open close when that scene is replaced.
+// A popup never outlives the game's scene it was opened over: those still open close when that scene is
+// replaced (a screen loaded over it, such as the skin screen, takes none with it when it closes), and whoever
+// waits on them hears that they ended.
 #pragma once
 
 #include <vector>

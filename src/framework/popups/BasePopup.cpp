@@ -1,5 +1,7 @@
 #include "framework/popups/BasePopup.h"
 
+#include <utility>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "framework/managers/LKPopupManager.h"
@@ -52,6 +54,19 @@ void BasePopup::OnStarted()
 
 void BasePopup::OnDestroyed()
 {
+    // Taken away before a hide finished (its scene was replaced): the hides' callbacks still run, and OnHide
+    // still tells that the popup has ended.
+    for (const std::shared_ptr<std::function<void()>>& pending : std::exchange(_pendingHideCallbacks, {}))
+    {
+        if (std::function<void()> callback = std::exchange(*pending, nullptr))
+        {
+            callback();
+        }
+    }
+    if (!_hiddenEmitted)
+    {
+        EmitHidden();
+    }
     if (_counted)
     {
         if (LKPopupManager* manager = LKPopupManager::Instance())
@@ -74,7 +89,17 @@ engine::Task<> BasePopup::ShowRoutine(std::function<void()> ShowCB)
 
 void BasePopup::Hide(std::function<void()> HideCB)
 {
-    engine::Routines::Start(*this, HideRoutine(std::move(HideCB)));
+    // Shared with the destroy hook, which runs it when the hide cannot finish; whichever comes first runs it.
+    auto pending = std::make_shared<std::function<void()>>(std::move(HideCB));
+    _pendingHideCallbacks.push_back(pending);
+    engine::Routines::Start(*this, HideRoutine(
+                                       [pending]
+                                       {
+                                           if (std::function<void()> callback = std::exchange(*pending, nullptr))
+                                           {
+                                               callback();
+                                           }
+                                       }));
 }
 
 engine::Task<> BasePopup::HideRoutine(std::function<void()> HideCB)
@@ -85,8 +110,14 @@ engine::Task<> BasePopup::HideRoutine(std::function<void()> HideCB)
 
 void BasePopup::FinishHide()
 {
-    _onHide.OnNext(engine::Unit{});
+    EmitHidden();
     engine::World::I().Destroy(Object());
+}
+
+void BasePopup::EmitHidden()
+{
+    _hiddenEmitted = true;
+    _onHide.OnNext(engine::Unit{});
 }
 
 void CommonPopup::Init(const std::string& title, const std::string& desc)

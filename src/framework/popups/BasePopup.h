@@ -7,7 +7,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/async/Stream.h"
 #include "engine/scene/Ref.h"
@@ -39,6 +41,8 @@ public:
     std::string ShowStateName = "Show";
     std::string HideStateName = "Hide";
 
+    // Emits when a hide has finished, and once when the popup is taken away without one (its scene was
+    // replaced): whoever waits on a popup always hears that it ended.
     engine::Observable<engine::Unit> OnHide() const { return _onHide.AsObservable(); }
 
     void OnCreated() override;
@@ -46,6 +50,7 @@ public:
     virtual void Init() {}
     void OnDestroyed() override;
     virtual void Show(std::function<void()> ShowCB = nullptr);
+    // HideCB runs once: at the end of the hide state, or when the popup is destroyed before it got there.
     virtual void Hide(std::function<void()> HideCB = nullptr);
     // Plays the hide state, calls back, emits OnHide and destroys the popup.
     virtual engine::Task<> HideRoutine(std::function<void()> HideCB);
@@ -57,6 +62,8 @@ public:
 protected:
     // Emits OnHide and destroys the object: the end of every hide.
     void FinishHide();
+    // Emits OnHide, for a hide that destroys the object itself.
+    void EmitHidden();
 
     bool _isOk = false;
     bool _isNo = false;
@@ -66,8 +73,11 @@ protected:
 private:
     friend class LKPopupManager;
     bool _counted = false;
-    // The scene that was current when the popup opened; the popup closes with it.
+    // The game's scene under the popup when it opened; the popup closes with it.
     const engine::Scene* _openedOver = nullptr;
+    // The callbacks of hides still under way.
+    std::vector<std::shared_ptr<std::function<void()>>> _pendingHideCallbacks;
+    bool _hiddenEmitted = false;
 };
 
 // The generic message popup.

@@ -467,9 +467,10 @@ void InGamePresenter::OnDestroyed()
 
 void InGamePresenter::OnClear()
 {
-    // An attempt ends once: a second clear, or a clear after a retry, skip or home asked for a scene, does
-    // nothing.
-    if (_isCleared || !_model || _view->IsLocked())
+    // An attempt ends once: a second clear, or a clear after a retry or skip asked for the next attempt,
+    // does nothing. The skin screen asked for in the frame of the last landing is no end: the board is
+    // solved, and the clear is saved and shown over it.
+    if (_isCleared || !_model || _view->HasEnded())
     {
         return;
     }

@@ -53,8 +53,12 @@ public:
 
     // Ends the attempt for the stage's controls: nothing of it reacts to presses from now on.
     void LockControls();
-    // The attempt has ended (cleared, or the next scene asked for).
+    // The stage's controls take no presses: the attempt has ended, or a scene is about to load (the next
+    // attempt, or a screen over this one).
     bool IsLocked() const;
+    // The attempt itself has ended: cleared, or a retry or skip asked for the next one. A screen that is
+    // opening over the stage ends nothing, so a clear that lands meanwhile still counts.
+    bool HasEnded() const { return _isLocked; }
 
 private:
     void OnRetry();

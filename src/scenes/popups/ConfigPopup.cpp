@@ -131,7 +131,7 @@ engine::Task<> ConfigPopup::HideRoutine(std::function<void()> HideCB)
     {
         HideCB();
     }
-    _onHide.OnNext(engine::Unit{});
+    EmitHidden();
     services::AdService::I().ShowBannerBottom(nullptr);
     engine::World::I().Destroy(Object());
     co_return;

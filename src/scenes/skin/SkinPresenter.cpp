@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/async/MessageBroker.h"
+#include "engine/async/Task.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 #include "scenes/skin/SkinSceneAdapter.h"
@@ -27,15 +28,18 @@ std::optional<data::game::SkinDTO> StartingSkin()
     {
         return skin;
     }
-    const int fallback = services::ParameterService::I().GetIntParam("default_skin_id");
-    engine::Log::Error(fmt::format("[Skin] the selected skin {} is not in the catalogue; the screen opens on skin {}",
-                                   stored, fallback));
-    if (std::optional<data::game::SkinDTO> skin = skins.GetSkinDTO(fallback))
+    std::optional<data::game::SkinDTO> fallback =
+        skins.GetSkinDTO(services::ParameterService::I().GetIntParam("default_skin_id"));
+    if (const std::vector<data::game::SkinDTO> all = skins.GetAllSkins(); !fallback && !all.empty())
     {
-        return skin;
+        fallback = all.front();
     }
-    const std::vector<data::game::SkinDTO> all = skins.GetAllSkins();
-    return all.empty() ? std::nullopt : std::optional(all.front());
+    engine::Log::Error(
+        fallback ? fmt::format("[Skin] the selected skin {} is not in the catalogue; the screen opens on skin {}",
+                               stored, fallback->SkinId)
+                 : fmt::format("[Skin] the catalogue lists no skin; the screen opens empty, and Back keeps skin {}",
+                               stored));
+    return fallback;
 }
 } // namespace
 
@@ -93,13 +97,26 @@ void SkinBackgroundView::OnDestroyed()
 
 void SkinPresenter::OnCreated()
 {
-    const std::optional<data::game::SkinDTO> skin = StartingSkin();
-    if (!skin || !_view)
+    _storedSkinId = services::PlayerService::I().PlayerSkinId();
+    if (const std::optional<data::game::SkinDTO> skin = StartingSkin())
     {
+        _model = std::make_unique<SkinSceneModel>(*skin);
+    }
+    if (!_view)
+    {
+        // Nothing to show and no Back to press: the screen closes at once rather than stand over the game.
+        engine::Routines::Start(*this, CloseNextFrame());
         return;
     }
-    _model = std::make_unique<SkinSceneModel>(*skin);
-    _view->Init(_model->Skin());
+    if (_model)
+    {
+        _view->Init(_model->Skin());
+    }
+    else
+    {
+        // An empty list; Back still closes.
+        _view->UpdateTab(std::nullopt);
+    }
     if (SkinBackgroundView* background = _backgroundView.Get())
     {
         if (SkinSceneAdapter* adapter = SkinSceneAdapter::I())
@@ -111,8 +128,19 @@ void SkinPresenter::OnCreated()
     SetEvents();
 }
 
+engine::Task<> SkinPresenter::CloseNextFrame()
+{
+    // The scene is still being built in the frame it loads.
+    co_await engine::Frames{1};
+    CloseSkinList();
+}
+
 void SkinPresenter::Bind()
 {
+    if (!_model)
+    {
+        return;
+    }
     _model->SkinReactiveProperty().AsObservable().Subscribe(*this, [this](const data::game::SkinDTO& skin)
                                                             { _view->UpdateTab(skin.SkinId); });
 }
@@ -128,6 +156,10 @@ void SkinPresenter::SetEvents()
 
 void SkinPresenter::OnCellClicked(const data::game::SkinDTO& skin)
 {
+    if (!_model)
+    {
+        return;
+    }
     if (services::SkinService::I().IsAcquired(skin.SkinId))
     {
         _model->SetSkin(skin);
@@ -153,18 +185,21 @@ void SkinPresenter::OnCellClicked(const data::game::SkinDTO& skin)
 
 void SkinPresenter::ChangeSkin(const data::game::SkinDTO& skin)
 {
-    _model->SetSkin(skin);
+    if (_model)
+    {
+        _model->SetSkin(skin);
+    }
 }
 
 void SkinPresenter::CloseSkinList()
 {
     // A choice and Back in the same frame close the screen once.
-    if (_isClosed || !_model)
+    if (_isClosed)
     {
         return;
     }
     _isClosed = true;
-    engine::MessageBroker::Default().Publish(CloseSkinListMessage{_model->Skin().SkinId});
+    engine::MessageBroker::Default().Publish(CloseSkinListMessage{_model ? _model->Skin().SkinId : _storedSkinId});
 }
 
 } // namespace scenes

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -39,15 +40,20 @@ public:
     void Bind();
     void SetEvents();
     void ChangeSkin(const data::game::SkinDTO& skin);
-    // Publishes the selected skin; the adapter closes the screen before this returns.
+    // Publishes the selected skin, or the stored one when the catalogue has no skin to select; the adapter
+    // closes the screen before this returns.
     void CloseSkinList();
 
+    // Null when the catalogue lists no skin.
     const SkinSceneModel* Model() const { return _model.get(); }
 
 private:
     void OnCellClicked(const data::game::SkinDTO& skin);
+    engine::Task<> CloseNextFrame();
 
     std::unique_ptr<SkinSceneModel> _model;
+    // The player's choice as the screen opened.
+    int _storedSkinId = 0;
     bool _isClosed = false;
 };
 
