@@ -22,6 +22,7 @@
 #include "data/api/BundledMaster.h"
 #include "data/models/DBModel.h"
 #include "engine/Log.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
@@ -32,7 +33,10 @@
 #include "puzzle/presenter/TessaryPresenter.h"
 #include "reliability/Player.h"
 #include "reliability/Soak.h"
+#include "scenes/ingame/InGameModel.h"
+#include "services/ParameterService.h"
 #include "services/PlayerService.h"
+#include "services/RaceService.h"
 #include "support/BoardChecks.h"
 #include "support/BoardState.h"
 #include "support/Driver.h"
@@ -142,6 +146,10 @@ public:
         _driver->Frames(Draw(4));
         _debugTouched = _debugTouched || reliability::DebugListOpen();
         Summarise();
+        if (::testing::AssertionResult saved = ClearSaved(); !saved)
+        {
+            return saved;
+        }
         return StageMovedFairly();
     }
 
@@ -178,6 +186,10 @@ public:
         {
             return board;
         }
+        if (::testing::AssertionResult race = RaceWithinReach(); !race)
+        {
+            return race;
+        }
         if (!reliability::DebugListOpen())
         {
             _debugTouched = false;
@@ -208,6 +220,10 @@ public:
     testing_support::Driver& Driver() { return *_driver; }
     int Restarts() const { return _restarts; }
     int Clears() const { return _clears; }
+    // Races the race button offered at rest, and of those, the ones offered after a race had ended.
+    int ClearsChecked() const { return _clearsChecked; }
+    int RacesOffered() const { return _racesOffered; }
+    int RacesOfferedAfterAnEnd() const { return _racesOfferedAfterAnEnd; }
     // The last events, for a failure's message.
     std::string Recent() const
     {
@@ -315,12 +331,90 @@ private:
         }
     }
 
-    // What a tap on a control may lead to later: a skip, or anything the debug menu does.
+    // What a tap on a control may lead to later: a skip, a retry, or anything the debug menu does.
     void Note(const std::string& name)
     {
         _debugTouched = _debugTouched || name == "btn" || reliability::DebugListOpen();
         _skipped = _skipped || name == "skipBtn";
+        _attemptLeft = _attemptLeft || name == "skipBtn" || name == "retryBtn";
         _dataDeleted = _dataDeleted || name == "deleteAllMyDataBtn";
+    }
+
+    // A board seen solved has its clear saved at once: a normal stage has moved the stage number on by one
+    // from the attempt's, a special one has ended the special run. Not asked when the debug menu may have
+    // moved either, or when a retry or skip asked for the next attempt before the last piece landed.
+    ::testing::AssertionResult ClearSaved()
+    {
+        const puzzle::TessaryPresenter* board = reliability::StageOnShow();
+        if (!board || board->Object().OwnerScene().Name() != "InGame" || !data::DBModel::I().IsInitialize())
+        {
+            return ::testing::AssertionSuccess();
+        }
+        if (board != _attempt.Get())
+        {
+            _attempt = engine::Ref<const puzzle::TessaryPresenter>(*board);
+            _attemptStage = Stage();
+            _attemptSpecial = board->Model()->PuzzleDTO().IsSpecialStage();
+            _attemptDebug = _debugTouched;
+            _attemptLeft = false;
+            _attemptChecked = false;
+        }
+        _attemptDebug = _attemptDebug || _debugTouched;
+        if (!board->IsGameClear() || _attemptChecked || _attemptDebug || _attemptLeft)
+        {
+            return ::testing::AssertionSuccess();
+        }
+        _attemptChecked = true;
+        ++_clearsChecked;
+        const services::PlayerService& player = services::PlayerService::I();
+        if (_attemptSpecial ? player.IsSpecialLevel() : player.CurrentStageNum() != _attemptStage + 1)
+        {
+            return ::testing::AssertionFailure()
+                   << "the board of " << (_attemptSpecial ? "a special stage after stage " : "stage ") << _attemptStage
+                   << " was solved and its clear not saved: the player is on stage " << player.CurrentStageNum()
+                   << (player.IsSpecialLevel() ? ", special" : "");
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // Once the race stage is reached, a board at rest with no race running (none yet, or one that has
+    // ended) shows the race button, and the button offers a race (or first the ended race's result).
+    ::testing::AssertionResult RaceWithinReach()
+    {
+        // The side button's blocker comes down a frame after the skin screen has closed.
+        _driver->Frames(2);
+        if (!data::DBModel::I().IsInitialize() || !reliability::BoardWaits(_driver->State()))
+        {
+            return ::testing::AssertionSuccess();
+        }
+        const services::RaceService& race = services::RaceService::I();
+        const int raceStage = services::ParameterService::I().GetIntParam("show_race_stage");
+        // A clear from the debug menu leaves the board as it was, with the clear popup on its way.
+        if (Stage() < raceStage || race.IsRaceInProgress() || !race.GetNextRaceDTO() ||
+            scenes::InGameModel::ResultType() != framework::ResultType::None)
+        {
+            return ::testing::AssertionSuccess();
+        }
+        const bool ended = race.IsRaceEnded();
+        Did(std::string("race button at rest, ") + (ended ? "a race ended" : "no race yet"));
+        if (_driver->Execute("tap SideRaceButton")["ok"] != true)
+        {
+            return ::testing::AssertionFailure()
+                   << "stage " << Stage() << ", no race running" << (ended ? " (one has ended)" : "")
+                   << ", and no race button to tap: " << _driver->State().dump();
+        }
+        _driver->Frames(20);
+        const nlohmann::json popups = _driver->State()["popups"];
+        const auto shows = [&](const char* name)
+        { return std::find(popups.begin(), popups.end(), name) != popups.end(); };
+        if (!shows("RaceStartPopup") && !shows("RaceResultPopup"))
+        {
+            return ::testing::AssertionFailure() << "the race button offered no race"
+                                                 << (ended ? " after one had ended" : "") << ": " << popups.dump();
+        }
+        ++_racesOffered;
+        _racesOfferedAfterAnEnd += ended ? 1 : 0;
+        return BackToABoard();
     }
 
     // A touch pair towards the clear, its taps a few frames apart; a random control when no board waits.
@@ -466,6 +560,16 @@ private:
     bool _skipped = false;
     bool _debugTouched = false;
     bool _dataDeleted = false;
+    // The attempt on show: its presenter, the stage it began on, and what may excuse an unsaved clear.
+    engine::Ref<const puzzle::TessaryPresenter> _attempt;
+    int _attemptStage = 0;
+    bool _attemptSpecial = false;
+    bool _attemptDebug = false;
+    bool _attemptLeft = false;
+    bool _attemptChecked = false;
+    int _clearsChecked = 0;
+    int _racesOffered = 0;
+    int _racesOfferedAfterAnEnd = 0;
     std::optional<reliability::GoodPlayer> _player;
     int _restarts = 0;
     std::deque<std::string> _recent;
@@ -533,8 +637,10 @@ TEST(Monkey, AnythingAPlayerDoesKeepsTheBoardWholeAndAPlayableBoardWithinReach)
                 std::fflush(stdout);
             }
         }
-        std::printf("%ld events from stage %d to stage %d, %d clears, %d restarts\n", soak.Count, startStage,
-                    services::PlayerService::I().CurrentStageNum(), monkey.Clears(), monkey.Restarts());
+        std::printf("%ld events from stage %d to stage %d, %d clears (%d of them checked as saved), %d restarts, %d "
+                    "races offered at rest (%d after one had ended)\n",
+                    soak.Count, startStage, services::PlayerService::I().CurrentStageNum(), monkey.Clears(),
+                    monkey.ClearsChecked(), monkey.Restarts(), monkey.RacesOffered(), monkey.RacesOfferedAfterAnEnd());
     }
     engine::Log::SetListener({});
 }
