@@ -92,7 +92,7 @@ protected:
     // The race button tapped, and its press animation played out.
     void TapRaceButton()
     {
-        ASSERT_TRUE(Tap("SideRaceButton"));
+        ASSERT_TRUE(Tap("raceButton"));
         _driver->Frames(20);
     }
     // Moves the game clock on by `seconds` from now.
@@ -166,7 +166,7 @@ TEST_F(RaceScene, TheFirstRaceIsJoinedByTapsAndShowsItsStandingAndCountdown)
     GoToStage(RaceStage() - 1);
     Open();
     EXPECT_EQ(Find<scenes::RaceStartPopup>(), nullptr);
-    EXPECT_FALSE(CanTap("SideRaceButton"));
+    EXPECT_FALSE(CanTap("raceButton"));
     _driver.reset();
 
     GoToStage(RaceStage());
@@ -181,7 +181,7 @@ TEST_F(RaceScene, TheFirstRaceIsJoinedByTapsAndShowsItsStandingAndCountdown)
     EXPECT_TRUE(start->_withoutAdOverlay->Object().ActiveSelf());
     scenes::RaceUIPresenter* ui = scenes::RaceUIPresenter::I();
     // The button waits under the popup, its badge on.
-    EXPECT_FALSE(CanTap("SideRaceButton"));
+    EXPECT_FALSE(CanTap("raceButton"));
     EXPECT_TRUE(RaceBadgeShown());
     EXPECT_FALSE(ui->IsRankingVisible());
     Screenshot("race-start");
@@ -206,7 +206,7 @@ TEST_F(RaceScene, TheFirstRaceIsJoinedByTapsAndShowsItsStandingAndCountdown)
     EXPECT_EQ(PlayerService::I().RaceStartedCount(), 1);
     EXPECT_EQ(Sent("DebugRace:Start"), 1);
     EXPECT_TRUE(ui->IsRankingVisible());
-    EXPECT_TRUE(CanTap("SideRaceButton"));
+    EXPECT_TRUE(CanTap("raceButton"));
     EXPECT_FALSE(RaceBadgeShown());
 
     // Player 30, opponents 50, 30, 30, 10 (one of them called like the player): the HUD puts the player
@@ -369,16 +369,16 @@ TEST_F(RaceScene, TheRaceButtonStartsARaceBeforeTheFirstAndAfterOneHasEnded)
     GoToStage(RaceStage() + 3);
     Open();
     EXPECT_EQ(PopupCount(), 0);
-    ASSERT_TRUE(CanTap("SideRaceButton"));
+    ASSERT_TRUE(CanTap("raceButton"));
     EXPECT_TRUE(RaceBadgeShown());
     Screenshot("race-button");
     TapRaceButton();
     ASSERT_NE(Find<scenes::RaceStartPopup>(), nullptr);
-    ASSERT_TRUE(Tap("JoinButton"));
+    ASSERT_TRUE(Tap("joinButton"));
     _driver->Frames(30);
     ASSERT_TRUE(RaceService::I().IsRaceInProgress());
     EXPECT_FALSE(RaceBadgeShown());
-    EXPECT_TRUE(CanTap("InGameRaceRanking"));
+    EXPECT_TRUE(CanTap("wholeButton"));
 
     // The clock runs out; the next start shows the result, and the button then offers the second race,
     // behind a video as its row asks.
@@ -386,13 +386,13 @@ TEST_F(RaceScene, TheRaceButtonStartsARaceBeforeTheFirstAndAfterOneHasEnded)
     _driver.reset();
     Open();
     ASSERT_NE(Find<scenes::RaceResultPopup>(), nullptr);
-    ASSERT_TRUE(Tap("CloseButton"));
+    ASSERT_TRUE(Tap("closeButton"));
     _driver->Frames(30);
     ASSERT_EQ(PopupCount(), 0);
     EXPECT_TRUE(RaceBadgeShown());
     TapRaceButton();
     ASSERT_NE(Find<scenes::RaceStartPopup>(), nullptr);
-    ASSERT_TRUE(Tap("JoinButton"));
+    ASSERT_TRUE(Tap("joinButton"));
     _driver->Frames(30);
     EXPECT_TRUE(RaceService::I().IsRaceInProgress());
     EXPECT_FALSE(RaceService::I().IsRaceEnded());

@@ -458,7 +458,7 @@ TEST_F(SkinPlay, TheSkinButtonPressedAsTheLastPieceLandsLosesNoClear)
     ASSERT_TRUE(WaitFor([] { return engine::World::I().FindObjectOfType<scenes::ClearPopup>() != nullptr; }));
     _driver->Frames(90);
     Screenshot("clear-over-skin-screen");
-    ASSERT_TRUE(Tap("NextButtonWithoutClaim") || Tap("NextButtonWithClaim"));
+    ASSERT_TRUE(Tap("nextButtonWithoutClaim") || Tap("nextButtonWithClaim"));
     ASSERT_TRUE(WaitFor([] { return SkinScreen() == nullptr && Tessary() && Tessary()->Model(); }));
     _driver->Frames(30);
     EXPECT_EQ(_driver->State()["scenes"], nlohmann::json::array({"InGame"}));
@@ -483,7 +483,7 @@ TEST_F(SkinPlay, WithNoSkinInTheCatalogueBackStillClosesTheScreen)
     ASSERT_TRUE(services::SkinService::I().GetAllSkins().empty());
     std::vector<int> closes;
     scenes::SkinSceneAdapter::I()->OnCloseAsObservable().Subscribe([&](int id) { closes.push_back(id); });
-    for (const std::string button : {"skinBtn", "SideSkinButton"})
+    for (const std::string button : {"skinBtn", "skinButton"})
     {
         ASSERT_TRUE(Tap(button)) << button;
         ASSERT_TRUE(WaitFor([] { return SkinScreen() != nullptr; }, 60)) << button;

@@ -397,7 +397,7 @@ private:
         }
         const bool ended = race.IsRaceEnded();
         Did(std::string("race button at rest, ") + (ended ? "a race ended" : "no race yet"));
-        if (_driver->Execute("tap SideRaceButton")["ok"] != true)
+        if (_driver->Execute("tap raceButton")["ok"] != true)
         {
             return ::testing::AssertionFailure()
                    << "stage " << Stage() << ", no race running" << (ended ? " (one has ended)" : "")
