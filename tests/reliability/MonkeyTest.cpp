@@ -381,8 +381,9 @@ private:
     // ended) shows the race button, and the button offers a race (or first the ended race's result).
     ::testing::AssertionResult RaceWithinReach()
     {
-        // The side button's blocker comes down a frame after the skin screen has closed.
-        _driver->Frames(2);
+        // A side button's press plays out first (the skin button's opens the skin screen over the board), and
+        // its blocker comes down a frame after the skin screen has closed.
+        _driver->Frames(15);
         if (!data::DBModel::I().IsInitialize() || !reliability::BoardWaits(_driver->State()))
         {
             return ::testing::AssertionSuccess();
