@@ -67,6 +67,7 @@ public:
     {
         // Whatever is tapped while a list of the debug menu is open may be one of its rows.
         _debugTouched = _debugTouched || reliability::DebugListOpen();
+        _debugUsed = _debugUsed || reliability::DebugListOpen();
         const int kind = Draw(100);
         if (kind < 30)
         {
@@ -145,6 +146,7 @@ public:
         }
         _driver->Frames(Draw(4));
         _debugTouched = _debugTouched || reliability::DebugListOpen();
+        _debugUsed = _debugUsed || reliability::DebugListOpen();
         Summarise();
         if (::testing::AssertionResult saved = ClearSaved(); !saved)
         {
@@ -335,14 +337,16 @@ private:
     void Note(const std::string& name)
     {
         _debugTouched = _debugTouched || name == "btn" || reliability::DebugListOpen();
+        _debugUsed = _debugUsed || name == "btn" || reliability::DebugListOpen();
         _skipped = _skipped || name == "skipBtn";
-        _attemptLeft = _attemptLeft || name == "skipBtn" || name == "retryBtn";
+        _attemptLeft = _attemptLeft || name == "skipBtn" || name == "retryBtn" || name == "deleteAllMyDataBtn";
         _dataDeleted = _dataDeleted || name == "deleteAllMyDataBtn";
     }
 
     // A board seen solved has its clear saved at once: a normal stage has moved the stage number on by one
-    // from the attempt's, a special one has ended the special run. Not asked when the debug menu may have
-    // moved either, or when a retry or skip asked for the next attempt before the last piece landed.
+    // from the attempt's, a special one has ended the special run. Not asked when a tap may have reached the
+    // debug menu during the attempt, when the settings deleted the save, or when a retry or skip asked for
+    // the next attempt before the last piece landed.
     ::testing::AssertionResult ClearSaved()
     {
         const puzzle::TessaryPresenter* board = reliability::StageOnShow();
@@ -355,12 +359,11 @@ private:
             _attempt = engine::Ref<const puzzle::TessaryPresenter>(*board);
             _attemptStage = Stage();
             _attemptSpecial = board->Model()->PuzzleDTO().IsSpecialStage();
-            _attemptDebug = _debugTouched;
+            _debugUsed = reliability::DebugListOpen();
             _attemptLeft = false;
             _attemptChecked = false;
         }
-        _attemptDebug = _attemptDebug || _debugTouched;
-        if (!board->IsGameClear() || _attemptChecked || _attemptDebug || _attemptLeft)
+        if (!board->IsGameClear() || _attemptChecked || _debugUsed || _attemptLeft)
         {
             return ::testing::AssertionSuccess();
         }
@@ -526,6 +529,7 @@ private:
             if (reliability::DebugListOpen())
             {
                 _debugTouched = true;
+                _debugUsed = true;
                 _driver->Key("Space");
             }
             const std::string way = reliability::WayBackControl(*_driver);
@@ -565,7 +569,8 @@ private:
     engine::Ref<const puzzle::TessaryPresenter> _attempt;
     int _attemptStage = 0;
     bool _attemptSpecial = false;
-    bool _attemptDebug = false;
+    // A tap that may have reached the debug menu during the attempt (its keys alone move no stage).
+    bool _debugUsed = false;
     bool _attemptLeft = false;
     bool _attemptChecked = false;
     int _clearsChecked = 0;
