@@ -2,9 +2,12 @@
 // per process). `tessary-game-bench MODE` prints one line of JSON; ./run-bench runs every mode and checks the
 // figures against their budgets.
 //
-//   frame    the largest stage with pieces always travelling: whole frames, the update alone, draw calls
+//   frame    the largest stage with pieces always travelling: whole frames, the update alone, draw calls, and
+//            the same scenes drawn bare (the 3D passes alone, with nothing around them) for the frame ratio
+//   idle     a board at rest in the game's own loop on the real clock: the process's processor time over 10 s
 //   tap      frames from a release on a container to the first changed pixel
-//   clear    the slowest frame from the solving touch through the clear popup to the next board
+//   clear    the slowest frame from the solving touch through the clear popup to the next board, against
+//            the median drawn frame of the same run
 //   start    prints "ready" once a board takes input, on the real clock, from --data-dir (the caller times it)
 //   save     one save of the player's tables, encrypted against the same statements on a plain file
 //   memory   resident memory after 50 and after 1,000 stages, each loaded through the stage scene
@@ -20,7 +23,10 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <GLES3/gl3.h>
 
 #include <nlohmann/json.hpp>
 
@@ -154,6 +160,7 @@ json Frame()
     std::vector<double> whole;
     std::vector<double> update;
     std::vector<double> drawCalls;
+    std::vector<double> bare;
     int moving = 0;
     bool recording = false;
     driver.ObserveFrames(
@@ -167,6 +174,15 @@ json Frame()
             update.push_back(engine::Engine::LastFrameSplit().UpdateMs);
             drawCalls.push_back(engine::RenderSystem::DrawCalls());
             moving += testing_support::BoardState()["moving"].get<bool>() ? 1 : 0;
+            // The bare loop, one frame after each drawn one, so both see the same scene and the same machine:
+            // the meshes, materials and cameras that frame drew, with no update, gathering or UI around them.
+            if (engine::Engine::LastFrameSplit().Drew)
+            {
+                const auto start = Clock::now();
+                engine::RenderSystem::DrawGathered();
+                glFinish();
+                bare.push_back(Milliseconds(start));
+            }
         });
     driver.SetDrawing(true);
     driver.Frames(10);
@@ -200,6 +216,10 @@ json Frame()
     }
     return {{"frame_p99_ms", Percentile(whole, 0.99)},
             {"frame_p50_ms", Percentile(whole, 0.50)},
+            {"frame_ratio", Percentile(whole, 0.99) / Percentile(bare, 0.99)},
+            {"bare_p99_ms", Percentile(bare, 0.99)},
+            {"bare_p50_ms", Percentile(bare, 0.50)},
+            {"drawn_share", static_cast<double>(bare.size()) / static_cast<double>(whole.size())},
             {"logic_p99_ms", Percentile(update, 0.99)},
             {"logic_p50_ms", Percentile(update, 0.50)},
             {"draw_calls", Percentile(drawCalls, 0.99)},
@@ -294,10 +314,15 @@ json Clear()
     driver.Frames(10);
     std::string phase = "solving touch";
     int frames = 0;
+    std::vector<double> drawn;
     driver.ObserveFrames(
         [&](double ms)
         {
             ++frames;
+            if (engine::Engine::LastFrameSplit().Drew)
+            {
+                drawn.push_back(ms);
+            }
             if (ms > slowest.Ms)
             {
                 slowest = {ms, engine::Engine::LastFrameSplit().UpdateMs, engine::Engine::LastFrameSplit().DrawMs,
@@ -317,6 +342,9 @@ json Clear()
     session.WaitFor([] { return Playable(); }, "the next board", 900);
     driver.Frames(30);
     return {{"clear_worst_ms", slowest.Ms},
+            {"clear_hitch_ratio", slowest.Ms / Percentile(drawn, 0.5)},
+            {"clear_median_drawn_ms", Percentile(drawn, 0.5)},
+            {"clear_drawn_frames", drawn.size()},
             {"clear_worst_phase", slowest.Phase},
             {"clear_worst_update_ms", slowest.UpdateMs},
             {"clear_worst_draw_ms", slowest.DrawMs},
@@ -369,6 +397,61 @@ int Start(const std::string& dataDir)
     }
     game.Shutdown();
     return 0;
+}
+
+// Processor time of the whole process (every thread, the rasteriser's too), in seconds.
+double ProcessorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The game's own loop (as src/app/Main.cpp runs it: real time, drawing, sleeping out each frame's budget) on
+// stage 3 at rest, for ten seconds after two of settling.
+json Idle()
+{
+    gallery::Session session(gallery::Screen{}, std::filesystem::temp_directory_path() / "tessary-bench-shots");
+    session.Open();
+    session.GoToStage(3, false, true);
+    testing_support::Driver& driver = session.Driver();
+    driver.SetDrawing(true);
+    session.WaitFor([] { return Playable(); }, "a board at rest");
+    app::App& game = driver.Game();
+    int frames = 0;
+    int drawn = 0;
+    const auto run = [&](std::chrono::seconds length)
+    {
+        const auto end = Clock::now() + length;
+        auto last = Clock::now();
+        while (Clock::now() < end)
+        {
+            const auto frameStart = Clock::now();
+            game.Frame(std::chrono::duration<float>(frameStart - last).count(), {}, true);
+            last = frameStart;
+            ++frames;
+            drawn += engine::Engine::LastFrameSplit().Drew ? 1 : 0;
+            const auto budget = std::chrono::microseconds(1000000 / std::max(1, engine::Time::TargetFrameRate()));
+            const auto spent = Clock::now() - frameStart;
+            if (spent < budget)
+            {
+                std::this_thread::sleep_for(budget - spent);
+            }
+        }
+    };
+    run(std::chrono::seconds(2));
+    frames = drawn = 0;
+    const double before = ProcessorSeconds();
+    const auto start = Clock::now();
+    run(std::chrono::seconds(10));
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double share = (ProcessorSeconds() - before) / seconds;
+    if (!Playable())
+    {
+        throw gallery::Unreached("the board did not stay at rest");
+    }
+    return {{"idle_cpu_share", share}, {"frames", frames}, {"drawn_frames", drawn}, {"seconds", seconds}};
 }
 
 json Save()
@@ -464,6 +547,10 @@ int main(int argc, char** argv)
         {
             result = Frame();
         }
+        else if (mode == "idle")
+        {
+            result = Idle();
+        }
         else if (mode == "tap")
         {
             result = Tap();
@@ -487,7 +574,7 @@ int main(int argc, char** argv)
         else
         {
             std::fprintf(stderr,
-                         "usage: tessary-game-bench frame|tap|clear|save|memory [STAGES]|start --data-dir DIR\n");
+                         "usage: tessary-game-bench frame|idle|tap|clear|save|memory [STAGES]|start --data-dir DIR\n");
             return 2;
         }
         std::printf("%s\n", result.dump().c_str());

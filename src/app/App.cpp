@@ -100,7 +100,7 @@ void App::Frame(float seconds, const std::vector<platform::Event>& extra, bool d
     _sdk.Poll();
     const bool visible = draw && !_window->Minimised();
     engine::Engine::Frame(seconds, _events, visible);
-    if (visible)
+    if (engine::Engine::LastFrameSplit().Drew)
     {
         _window->Present();
     }

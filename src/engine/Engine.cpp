@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "engine/Input.h"
 #include "engine/async/Stream.h"
@@ -17,10 +19,31 @@ namespace
 {
 Engine::FrameSplit lastSplit;
 bool laidOutByDrawing = false;
+// The digest of the picture in the target, while there is one.
+std::optional<uint64_t> drawnDigest;
+UiDrawList uiList;
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Reads the frame's picture and draws it unless it is the one already drawn; true when it drew.
+bool DrawIfChanged(bool always)
+{
+    const uint64_t scene = RenderSystem::GatherScene();
+    uiList.Clear();
+    UiSystem::BuildDrawList(uiList);
+    laidOutByDrawing = true;
+    const uint64_t digest = scene ^ (RenderSystem::Digest(uiList) * 0xFF51AFD7ED558CCDull);
+    if (!always && drawnDigest == digest)
+    {
+        return false;
+    }
+    RenderSystem::DrawGathered();
+    RenderSystem::DrawUi(uiList);
+    drawnDigest = digest;
+    return true;
 }
 } // namespace
 
@@ -69,10 +92,15 @@ void Engine::Frame(float seconds, const std::vector<platform::Event>& events, bo
     const bool changedScenes = world.PerformSceneLoads();
     lastSplit.UpdateMs = MillisecondsSince(start);
     lastSplit.DrawMs = 0;
+    lastSplit.Drew = false;
     if (draw && !changedScenes)
     {
+        // The window lost its picture (exposed, resized, restored): draw even what is unchanged.
+        const bool exposed =
+            std::any_of(events.begin(), events.end(),
+                        [](const platform::Event& event) { return event.Type == platform::EventType::Exposed; });
         const auto drawStart = std::chrono::steady_clock::now();
-        Draw();
+        lastSplit.Drew = DrawIfChanged(exposed);
         lastSplit.DrawMs = MillisecondsSince(drawStart);
     }
 }
@@ -84,12 +112,7 @@ Engine::FrameSplit Engine::LastFrameSplit()
 
 void Engine::Draw()
 {
-    RenderSystem::DrawScene();
-    static UiDrawList list;
-    list.Clear();
-    UiSystem::BuildDrawList(list);
-    laidOutByDrawing = true;
-    RenderSystem::DrawUi(list);
+    DrawIfChanged(true);
 }
 
 void Engine::Shutdown()
@@ -99,6 +122,8 @@ void Engine::Shutdown()
     World::I().Shutdown();
     UiSystem::ReleaseGpu();
     RenderSystem::Shutdown();
+    drawnDigest.reset();
+    uiList.Clear();
 }
 
 } // namespace engine

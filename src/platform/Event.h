@@ -21,6 +21,9 @@ enum class EventType
     FocusLost,
     FocusGained,
     NetworkChanged,
+    // The window's picture was lost or stretched (exposed, resized, restored): the next frame draws even when
+    // nothing changed.
+    Exposed,
     Quit,
 };
 

@@ -167,6 +167,12 @@ public:
                 else if (e.window.event == SDL_WINDOWEVENT_RESTORED)
                 {
                     events.push_back({.Type = EventType::Resume});
+                    events.push_back({.Type = EventType::Exposed});
+                }
+                else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                         e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                {
+                    events.push_back({.Type = EventType::Exposed});
                 }
                 else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 {

@@ -73,6 +73,7 @@ Mesh::Mesh(Mesh&& other) noexcept
     , _boundsMax(other._boundsMax)
 {
     other._uploaded = false;
+    other._version = Digest::NewVersion();
 }
 
 Mesh& Mesh::operator=(Mesh&& other) noexcept
@@ -87,7 +88,9 @@ Mesh& Mesh::operator=(Mesh&& other) noexcept
         _boundsMin = other._boundsMin;
         _boundsMax = other._boundsMax;
         _uploaded = false;
+        _version = Digest::NewVersion();
         other._uploaded = false;
+        other._version = Digest::NewVersion();
     }
     return *this;
 }
@@ -104,6 +107,7 @@ Mesh& Mesh::operator=(const Mesh& other)
         _boundsMin = other._boundsMin;
         _boundsMax = other._boundsMax;
         _uploaded = false;
+        _version = Digest::NewVersion();
     }
     return *this;
 }
@@ -116,6 +120,7 @@ Mesh::~Mesh()
 void Mesh::Changed()
 {
     _uploaded = false;
+    _version = Digest::NewVersion();
     if (Positions.empty())
     {
         _boundsMin = _boundsMax = glm::vec3(0);
@@ -195,6 +200,7 @@ void Mesh::Paint(glm::vec4 color)
 {
     Colors.assign(Positions.size(), color);
     _uploaded = false;
+    _version = Digest::NewVersion();
 }
 
 void Mesh::RecalculateNormals(float smoothingAngle)

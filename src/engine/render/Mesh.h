@@ -12,6 +12,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/Digest.h"
+
 namespace engine
 {
 
@@ -54,6 +56,9 @@ public:
     void Bind();
     // The GPU copy is dropped (and made again on the next Bind).
     void ReleaseGpu();
+    // Changes whenever the arrays are declared changed (Changed, Paint, Append...); no two meshes share one, so a
+    // frame can tell a mesh drawn before from one edited since (see Digest).
+    uint64_t Version() const { return _version; }
 
 private:
     unsigned _vertexArray = 0;
@@ -63,6 +68,7 @@ private:
     // mean nothing here, so the copy is made again.
     unsigned _generation = 0;
     bool _uploaded = false;
+    uint64_t _version = Digest::NewVersion();
     glm::vec3 _boundsMin{0};
     glm::vec3 _boundsMax{0};
 };

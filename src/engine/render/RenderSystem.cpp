@@ -10,6 +10,7 @@
 #include "engine/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ContactShadow.h"
+#include "engine/render/Digest.h"
 #include "engine/render/GreyOut.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -178,6 +179,7 @@ struct State
 };
 
 State state;
+unsigned contextGeneration = 0;
 
 // A transform scaled to nothing along an axis: whatever it places covers no pixel, so it is not drawn (a piece's
 // cover waits at scale zero until the piece is hidden).
@@ -437,6 +439,75 @@ void Gather()
                          }
                          return a->Depth < b->Depth;
                      });
+}
+
+// Everything that Gather read and the passes turn into pixels. What is derived from it (normal matrices, centres,
+// depths, the batches) is left out, and so is the cameras' DrawnCount, which counts drawing rather than causing it.
+uint64_t SceneDigest()
+{
+    Digest digest;
+    digest.Add(contextGeneration);
+    digest.Add(glm::ivec2(state.Width, state.Height));
+    for (const Camera* camera : state.Cameras)
+    {
+        digest.Add(camera->GetTransform().LocalToWorld());
+        digest.Add(camera->Orthographic);
+        digest.Add(camera->FieldOfView);
+        digest.Add(camera->OrthographicSize);
+        digest.Add(camera->NearClip);
+        digest.Add(camera->FarClip);
+        digest.Add(camera->Clear);
+        digest.Add(camera->Background);
+        digest.Add(camera->Depth);
+        digest.Add(camera->CullingMask);
+        digest.Add(camera->Viewport);
+        digest.Add(camera->Target.get());
+        digest.Add(camera->Target && camera->Target->ColorTexture() ? camera->Target->ColorTexture()->Version() : 0);
+    }
+    for (const Item& item : state.Items)
+    {
+        const Material& look = *item.Look;
+        digest.Add(item.Shape);
+        digest.Add(item.Shape->Version());
+        digest.Add(item.Look);
+        digest.Add(look.Shade);
+        digest.Add(look.Blend);
+        digest.Add(look.Map ? look.Map->Version() : 0);
+        digest.Add(look.HighlightSize);
+        digest.Add(look.Softness);
+        digest.Add(look.RimColor);
+        digest.Add(look.DoubleSided);
+        digest.Add(look.Order);
+        digest.Add(item.LayerBit);
+        digest.Add(item.Data.Model);
+        digest.Add(item.Data.Color);
+        digest.Add(item.Data.Emission);
+        digest.Add(item.Data.Params);
+    }
+    for (const ShadowItem& shadow : state.Shadows)
+    {
+        digest.Add(shadow.LayerBit);
+        digest.Add(shadow.Data.Model);
+        digest.Add(shadow.Data.Color);
+    }
+    for (const ParticleItem& item : state.ParticleItems)
+    {
+        const ParticleRenderer& renderer = *item.Renderer;
+        digest.Add(item.LayerBit);
+        digest.Add(item.Center);
+        digest.Add(renderer.Facing);
+        digest.Add(renderer.Additive);
+        digest.Add(renderer.Map ? renderer.Map->Version() : 0);
+        digest.AddBytes(renderer.Sprites.data(), renderer.Sprites.size() * sizeof(ParticleSprite));
+    }
+    digest.Add(state.LightDirection);
+    digest.Add(state.LightColor);
+    digest.Add(state.HighlightColor);
+    digest.Add(state.Sky);
+    digest.Add(state.Ground);
+    digest.Add(state.GreyStrength);
+    digest.Add(state.KeepLayers);
+    return digest.Value();
 }
 
 View MakeView(const Camera& camera, bool flipped)
@@ -846,11 +917,6 @@ void FinishGreyOut()
 
 } // namespace
 
-namespace
-{
-unsigned contextGeneration = 0;
-}
-
 unsigned RenderSystem::ContextGeneration()
 {
     return contextGeneration;
@@ -914,13 +980,47 @@ bool RenderSystem::Initialise(int width, int height, unsigned frameBuffer, std::
 
 void RenderSystem::DrawScene()
 {
+    GatherScene();
+    DrawGathered();
+}
+
+uint64_t RenderSystem::GatherScene()
+{
     state.DrawCalls = 0;
+    if (!state.Ready)
+    {
+        return 0;
+    }
+    Gather();
+    return SceneDigest();
+}
+
+uint64_t RenderSystem::Digest(const UiDrawList& list)
+{
+    engine::Digest digest;
+    digest.AddBytes(list.Vertices.data(), list.Vertices.size() * sizeof(UiVertex));
+    digest.AddBytes(list.Indices.data(), list.Indices.size() * sizeof(uint32_t));
+    for (const UiDrawCommand& command : list.Commands)
+    {
+        digest.Add(command.Source.get());
+        digest.Add(command.Source ? command.Source->Version() : 0);
+        digest.Add(command.Clip.Enabled);
+        digest.Add(command.Clip.Min);
+        digest.Add(command.Clip.Max);
+        digest.Add(command.SceneGreyOut);
+        digest.Add(command.FirstIndex);
+        digest.Add(command.IndexCount);
+    }
+    return digest.Value();
+}
+
+void RenderSystem::DrawGathered()
+{
     if (!state.Ready)
     {
         return;
     }
     state.GreyPending = false;
-    Gather();
     DrawTextureCameras();
 
     const glm::ivec2 size(state.Width, state.Height);

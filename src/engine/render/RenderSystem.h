@@ -24,8 +24,15 @@ public:
     static bool Initialise(int width, int height, unsigned frameBuffer, std::string& error);
     // Counts the contexts drawn in so far; GPU copies made under an earlier one are made again.
     static unsigned ContextGeneration();
-    // The 3D pass: every camera of the loaded scenes, in depth order.
+    // The 3D pass: every camera of the loaded scenes, in depth order (GatherScene, then DrawGathered).
     static void DrawScene();
+    // Reads what the 3D pass would draw from the loaded scenes and returns its digest: the same digest draws
+    // the same picture. Starts the frame's count of draw calls.
+    static uint64_t GatherScene();
+    // Draws what the last GatherScene read; nothing may be destroyed in between.
+    static void DrawGathered();
+    // The digest of a UI draw list, textures by their content version.
+    static uint64_t Digest(const UiDrawList& list);
     // The UI over it, then the frame is complete in the target.
     static void DrawUi(const UiDrawList& list);
     // The last drawn frame as RGBA rows, top row first.

@@ -190,6 +190,7 @@ unsigned Texture::Id() const
 
 void Texture::Update(int x, int y, int width, int height, const uint8_t* rgba)
 {
+    _version = Digest::NewVersion();
     const std::vector<uint8_t> pixels = Premultiplied(width, height, rgba);
     glBindTexture(GL_TEXTURE_2D, Id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

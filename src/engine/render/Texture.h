@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/Digest.h"
+
 namespace platform
 {
 struct Image;
@@ -51,6 +53,9 @@ public:
     bool IsCurrent() const;
     // Replaces a region with new RGBA pixels (glyph atlases grow this way).
     void Update(int x, int y, int width, int height, const uint8_t* rgba);
+    // Changes with every Update; no two textures share one (see Digest). A camera drawing into a render texture
+    // leaves it alone: the camera's own view is part of the frame's digest.
+    uint64_t Version() const { return _version; }
 
 private:
     Texture() = default;
@@ -61,6 +66,7 @@ private:
     int _width = 0;
     int _height = 0;
     bool _mipmaps = false;
+    uint64_t _version = Digest::NewVersion();
     // The asset it was loaded from, with the size asked for; empty when it was not loaded.
     std::string _asset;
     int _assetWidth = 0;
