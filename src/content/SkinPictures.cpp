@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
@@ -65,10 +67,31 @@ glm::vec2 CoveredRows(const engine::RenderTexture& target)
             1 - static_cast<float>(top) / static_cast<float>(height)};
 }
 
-// Measures what each picture covers and removes the studio once every one of its cameras has drawn.
+// The skins whose pictures are drawn and registered, and the drawing context they were drawn in: the pictures
+// outlive the scene, so a stage reloaded after a clear shows them without drawing thirteen pieces again.
+struct Pictured
+{
+    unsigned Generation = 0;
+    std::set<int> Skins;
+};
+
+Pictured& PicturedSkins()
+{
+    static Pictured pictured;
+    if (pictured.Generation != engine::RenderSystem::ContextGeneration())
+    {
+        pictured = {engine::RenderSystem::ContextGeneration(), {}};
+    }
+    return pictured;
+}
+
+// Measures what each picture covers, remembers its skin as pictured and removes the studio once every one of
+// its cameras has drawn.
 class SkinPictureStudio : public engine::Component
 {
 public:
+    std::vector<int> Skins;
+
     void OnFrame() override
     {
         const std::vector<engine::Camera*> cameras = Object().GetComponentsInChildren<engine::Camera>();
@@ -88,6 +111,7 @@ public:
                 coverages.push_back({camera->Target->ColorTexture(), CoveredRows(*camera->Target)});
             }
         }
+        PicturedSkins().Skins.insert(Skins.begin(), Skins.end());
         engine::World::I().Destroy(Object());
     }
 };
@@ -147,16 +171,23 @@ PiecePreview MakePiecePreview(engine::SceneObject& parent, int skinId, int kind)
 void MakeSkinPictureStudio()
 {
     const std::vector<data::game::SkinDTO> skins = services::SkinService::I().GetAllSkins();
-    if (skins.empty())
+    const std::set<int>& pictured = PicturedSkins().Skins;
+    if (std::all_of(skins.begin(), skins.end(),
+                    [&](const data::game::SkinDTO& skin) { return pictured.contains(skin.SkinId); }))
     {
         return;
     }
     engine::SceneObject& studio = engine::World::I().CreateObject("SkinPictureStudio");
     studio.GetTransform().SetPosition(kStudio);
-    studio.AddComponent<SkinPictureStudio>();
+    auto& keeper = studio.AddComponent<SkinPictureStudio>();
     for (size_t i = 0; i < skins.size(); ++i)
     {
         const data::game::SkinDTO& skin = skins[i];
+        if (pictured.contains(skin.SkinId))
+        {
+            continue;
+        }
+        keeper.Skins.push_back(skin.SkinId);
         // Each skin in another of the twelve colours, so that the list reads as a set of different pieces.
         const int kind = static_cast<int>(i % 12) + 1;
         PiecePreview preview = MakePiecePreview(studio, skin.SkinId, kind);

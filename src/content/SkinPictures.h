@@ -18,7 +18,8 @@ namespace content
 
 // A studio far below the board that renders one piece of every skin into a picture of its own, registered
 // at once under the names that the skin master gives; the studio removes itself once they are drawn.
-// Called by scene builders: the pictures show from the first frame drawn.
+// Called by scene builders: the pictures show from the first frame drawn. The pictures stay registered, so
+// once drawn in a drawing context they are not made again; only a skin without one gets a studio place.
 void MakeSkinPictureStudio();
 
 // The rows of a skin picture that its piece covers, bottom and top as fractions of the picture's height

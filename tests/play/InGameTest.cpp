@@ -7,10 +7,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 
 #include "data/models/DBModel.h"
+#include "engine/Engine.h"
 #include "engine/async/MessageBroker.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -570,4 +572,56 @@ TEST_F(InGameScene, TheGuideRingCoversNoBadgeAndStaysOnTheScreen)
         ASSERT_FALSE(before[b].empty());
         EXPECT_LE(LargestDifference(before[b], during[b]), 8) << "the ring covers " << badges[b]->Object().Name();
     }
+}
+
+// The game draws only what changes: a board at rest costs no drawing, a touch, a popup and an exposed window
+// draw, and whenever a frame is skipped the screen holds the picture a screenshot of that moment takes.
+TEST_F(InGameScene, ABoardAtRestDrawsNothingAndWhatChangesOnItDraws)
+{
+    for (int i = 1; i < 24; ++i)
+    {
+        services::PlayerService::I().InCreaseCurrentStageNum();
+    }
+    Open();
+    _driver->SetDrawing(true);
+    int drawn = 0;
+    _driver->ObserveFrames([&drawn](double) { drawn += engine::Engine::LastFrameSplit().Drew ? 1 : 0; });
+    const auto drawnIn = [&](const std::function<void()>& act, int frames)
+    {
+        drawn = 0;
+        act();
+        _driver->Frames(frames);
+        return drawn;
+    };
+    const auto expectRestShowsTheScreenshot = [&](const char* when)
+    {
+        EXPECT_EQ(drawnIn([] {}, 60), 0) << when;
+        const std::vector<uint8_t> shown = engine::RenderSystem::ReadPixels();
+        engine::Engine::Draw();
+        EXPECT_TRUE(shown == engine::RenderSystem::ReadPixels()) << when;
+    };
+    ASSERT_TRUE(WaitFor([] { return !testing_support::BoardState()["moving"].get<bool>(); }));
+    _driver->Frames(120);
+    expectRestShowsTheScreenshot("on the board");
+
+    // A pick lifts the piece and a second tap on its container puts it back.
+    const Board board = Read();
+    size_t container = 0;
+    while (container < board.size() && board[container].empty())
+    {
+        ++container;
+    }
+    ASSERT_LT(container, board.size());
+    EXPECT_GE(drawnIn([&] { _driver->TapContainer(static_cast<int>(container)); }, 20), 10);
+    EXPECT_GE(drawnIn([&] { _driver->TapContainer(static_cast<int>(container)); }, 20), 10);
+    _driver->Frames(120);
+    expectRestShowsTheScreenshot("after the piece went back");
+
+    // The settings popup stands at once, without a show animation.
+    EXPECT_GE(drawnIn([&] { ASSERT_EQ(_driver->Execute("tap settingButton")["ok"], true); }, 30), 1);
+    EXPECT_EQ(PopupCount(), 1);
+    _driver->Frames(120);
+    expectRestShowsTheScreenshot("under the settings popup");
+
+    EXPECT_EQ(drawnIn([&] { _driver->Send(platform::EventType::Exposed); }, 0), 1);
 }
