@@ -18,7 +18,7 @@ Camera* Camera::Main()
     World::I().ForEachActiveComponent(
         [&](Component& component)
         {
-            auto* camera = dynamic_cast<Camera*>(&component);
+            auto* camera = As<Camera>(component);
             if (camera && !camera->Target && (!main || camera->Depth < main->Depth))
             {
                 main = camera;

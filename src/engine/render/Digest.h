@@ -27,6 +27,25 @@ public:
     void AddBytes(const void* data, size_t size)
     {
         const auto* bytes = static_cast<const unsigned char*>(data);
+        // Long runs (the UI's vertices) go four words abreast, so that they do not wait on one chain of
+        // multiplications.
+        if (size >= 4 * sizeof(uint64_t))
+        {
+            uint64_t lanes[4] = {_value, _value + 1, _value + 2, _value + 3};
+            for (; size >= sizeof lanes; size -= sizeof lanes, bytes += sizeof lanes)
+            {
+                for (uint64_t& lane : lanes)
+                {
+                    uint64_t word;
+                    std::memcpy(&word, bytes + (&lane - lanes) * sizeof word, sizeof word);
+                    lane = Step(lane, word);
+                }
+            }
+            for (const uint64_t lane : lanes)
+            {
+                Mix(lane);
+            }
+        }
         for (; size >= sizeof(uint64_t); size -= sizeof(uint64_t), bytes += sizeof(uint64_t))
         {
             uint64_t word;
@@ -51,11 +70,13 @@ public:
     }
 
 private:
-    void Mix(uint64_t word)
+    static uint64_t Step(uint64_t value, uint64_t word)
     {
-        _value = (_value ^ word) * 0x9E3779B97F4A7C15ull;
-        _value ^= _value >> 29;
+        value = (value ^ word) * 0x9E3779B97F4A7C15ull;
+        return value ^ (value >> 29);
     }
+
+    void Mix(uint64_t word) { _value = Step(_value, word); }
 
     uint64_t _value = 0xCBF29CE484222325ull;
 };

@@ -106,7 +106,7 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, ui
     World::I().ForEachActiveComponent(
         [&](Component& component)
         {
-            auto* collider = dynamic_cast<Collider*>(&component);
+            auto* collider = As<Collider>(component);
             if (!collider || !(layerMask & (1u << collider->Object().Layer())))
             {
                 return;

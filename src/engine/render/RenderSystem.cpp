@@ -191,6 +191,8 @@ bool Collapsed(const glm::mat4& world)
            glm::dot(glm::vec3(world[2]), glm::vec3(world[2])) < tiny;
 }
 
+// The placement of an instance; its normal matrix waits for CompleteInstance, as a frame that turns out equal
+// to the last one drawn never needs it.
 Instance MakeInstance(const glm::mat4& world)
 {
     Instance instance{};
@@ -198,12 +200,24 @@ Instance MakeInstance(const glm::mat4& world)
     {
         instance.Model[row] = glm::vec4(world[0][row], world[1][row], world[2][row], world[3][row]);
     }
-    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(world)));
+    return instance;
+}
+
+void CompleteInstance(Instance& instance)
+{
+    glm::mat3 world;
+    for (int row = 0; row < 3; ++row)
+    {
+        for (int column = 0; column < 3; ++column)
+        {
+            world[column][row] = instance.Model[row][column];
+        }
+    }
+    const glm::mat3 normal = glm::transpose(glm::inverse(world));
     for (int column = 0; column < 3; ++column)
     {
         instance.Normal[column] = glm::vec4(normal[column], 0);
     }
-    return instance;
 }
 
 glm::vec3 TransformPoint(const Instance& instance, const glm::vec3& point)
@@ -342,7 +356,7 @@ void Gather()
     World::I().ForEachActiveComponent(
         [&](Component& component)
         {
-            if (auto* renderer = dynamic_cast<MeshRenderer*>(&component))
+            if (auto* renderer = As<MeshRenderer>(component))
             {
                 if (!renderer->Mesh || !renderer->Material || renderer->Mesh->Indices.empty())
                 {
@@ -363,11 +377,9 @@ void Gather()
                     glm::vec4(overrides.Emission.value_or(look.Emission), overrides.Gloss.value_or(look.Gloss));
                 item.Data.Params =
                     glm::vec4(overrides.Metallic.value_or(look.Metallic), overrides.Rim.value_or(look.Rim), 0, 0);
-                item.Center =
-                    TransformPoint(item.Data, (renderer->Mesh->BoundsMin() + renderer->Mesh->BoundsMax()) * 0.5f);
                 state.Items.push_back(item);
             }
-            else if (auto* shadow = dynamic_cast<ContactShadow*>(&component))
+            else if (auto* shadow = As<ContactShadow>(component))
             {
                 const glm::mat4 world =
                     glm::scale(shadow->GetTransform().LocalToWorld(), glm::vec3(shadow->Radius.x, 1, shadow->Radius.y));
@@ -379,7 +391,7 @@ void Gather()
                 item.Data.Color = glm::vec4(shadow->Color, glm::clamp(shadow->Strength, 0.0f, 1.0f));
                 state.Shadows.push_back(item);
             }
-            else if (auto* particles = dynamic_cast<ParticleRenderer*>(&component))
+            else if (auto* particles = As<ParticleRenderer>(component))
             {
                 if (particles->Source)
                 {
@@ -392,18 +404,18 @@ void Gather()
                         {particles, 1u << particles->Object().Layer(), particles->GetTransform().Position()});
                 }
             }
-            else if (auto* camera = dynamic_cast<Camera*>(&component))
+            else if (auto* camera = As<Camera>(component))
             {
                 state.Cameras.push_back(camera);
             }
-            else if (auto* sun = dynamic_cast<Light*>(&component))
+            else if (auto* sun = As<Light>(component))
             {
                 if (!light)
                 {
                     light = sun;
                 }
             }
-            else if (auto* grey = dynamic_cast<GreyOut*>(&component))
+            else if (auto* grey = As<GreyOut>(component))
             {
                 if (grey->Strength > state.GreyStrength)
                 {
@@ -1021,6 +1033,15 @@ void RenderSystem::DrawGathered()
         return;
     }
     state.GreyPending = false;
+    for (Item& item : state.Items)
+    {
+        CompleteInstance(item.Data);
+        item.Center = TransformPoint(item.Data, (item.Shape->BoundsMin() + item.Shape->BoundsMax()) * 0.5f);
+    }
+    for (ShadowItem& shadow : state.Shadows)
+    {
+        CompleteInstance(shadow.Data);
+    }
     DrawTextureCameras();
 
     const glm::ivec2 size(state.Width, state.Height);

@@ -63,9 +63,12 @@ public:
         {
             Commands.push_back({texture, clip, false, static_cast<uint32_t>(Indices.size()), 0});
         }
+        const size_t at = Indices.size();
+        Indices.resize(at + indexCount);
+        uint32_t* const out = Indices.data() + at;
         for (size_t i = 0; i < indexCount; ++i)
         {
-            Indices.push_back(base + indices[i]);
+            out[i] = base + indices[i];
         }
         Commands.back().IndexCount += static_cast<uint32_t>(indexCount);
     }

@@ -5,7 +5,11 @@
 // then OnFrame and OnEndOfFrame every frame while active and enabled, OnDisabled, and OnDestroyed.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <typeinfo>
 
 #include "engine/scene/Ref.h"
 
@@ -52,5 +56,30 @@ private:
     bool _enabledCalled = false;
     bool _destroyRequested = false;
 };
+
+// The component as a T, or null: a dynamic_cast whose answer (where T sits in the concrete type, if at all)
+// is kept per concrete type, for the walks that ask every component of the world every frame what it is. The
+// answers sit in a small table indexed by the type; two types that meet in one place take turns.
+template <class T>
+T* As(Component& component)
+{
+    struct Answer
+    {
+        const std::type_info* Type = nullptr;
+        std::ptrdiff_t Offset = 0;
+        bool IsOne = false;
+    };
+    static std::array<Answer, 1024> answers;
+    const std::type_info* type = &typeid(component);
+    const auto slot = (reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 54;
+    Answer& answer = answers[slot];
+    char* const base = reinterpret_cast<char*>(&component);
+    if (answer.Type != type)
+    {
+        T* const cast = dynamic_cast<T*>(&component);
+        answer = {type, cast ? reinterpret_cast<char*>(cast) - base : 0, cast != nullptr};
+    }
+    return answer.IsOne ? reinterpret_cast<T*>(base + answer.Offset) : nullptr;
+}
 
 } // namespace engine

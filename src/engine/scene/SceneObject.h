@@ -68,7 +68,7 @@ public:
     {
         for (const auto& component : _components)
         {
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->_destroyRequested)
+            if (auto* match = As<T>(*component); match && !component->_destroyRequested)
             {
                 return match;
             }
@@ -82,7 +82,7 @@ public:
         std::vector<T*> found;
         for (const auto& component : _components)
         {
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->_destroyRequested)
+            if (auto* match = As<T>(*component); match && !component->_destroyRequested)
             {
                 found.push_back(match);
             }

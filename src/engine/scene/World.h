@@ -106,9 +106,13 @@ public:
             {
                 for (const auto& object : scene.Objects())
                 {
-                    if (object->LiveInHierarchy())
+                    if (!object->LiveInHierarchy())
                     {
-                        for (T* match : object->GetComponents<T>())
+                        continue;
+                    }
+                    for (const auto& component : object->Components())
+                    {
+                        if (T* match = As<T>(*component); match && !component->_destroyRequested)
                         {
                             found.push_back(match);
                         }

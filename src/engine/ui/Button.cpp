@@ -59,7 +59,7 @@ void Button::OnFrame()
     {
         _pressed = false;
     }
-    const UiRect* rect = Object().GetComponent<UiRect>();
+    const UiRect* rect = _pressed ? Object().GetComponent<UiRect>() : nullptr;
     const bool over = rect && rect->ContainsScreenPoint(Input::PointerPosition());
     const float target = _pressed && over && IsInteractable() ? 1.0f : 0.0f;
     const float step = Time::UnscaledDeltaTime() / (target > _dip ? kDipDown : kDipUp);

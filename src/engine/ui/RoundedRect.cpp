@@ -39,8 +39,8 @@ UiBox Inset(const UiBox& box, float by)
 }
 
 // A filled rounded box whose edge fades to nothing across `feather` units, centred on the box's edge.
-void Shape(UiPainter& painter, const UiBox& box, float radius, float feather, const glm::vec4& top,
-           const glm::vec4& bottom)
+void Shape(const UiPainter& painter, const UiBox& box, float radius, float feather, const glm::vec4& top,
+           const glm::vec4& bottom, std::vector<UiVertex>& vertices, std::vector<uint32_t>& indices)
 {
     const glm::vec2 size = box.Size();
     if (size.x <= 0 || size.y <= 0)
@@ -68,9 +68,8 @@ void Shape(UiPainter& painter, const UiBox& box, float radius, float feather, co
         }
         return painter.Color(c);
     };
-    std::vector<UiVertex> vertices;
-    std::vector<uint32_t> indices;
     const auto count = static_cast<uint32_t>(in.size());
+    const auto first = static_cast<uint32_t>(vertices.size());
     vertices.push_back({box.Center(), uv, color(box.Center(), false)});
     for (glm::vec2 point : in)
     {
@@ -82,17 +81,17 @@ void Shape(UiPainter& painter, const UiBox& box, float radius, float feather, co
     }
     for (uint32_t i = 0; i < count; ++i)
     {
-        const uint32_t a = 1 + i;
-        const uint32_t b = 1 + (i + 1) % count;
-        indices.insert(indices.end(), {0, a, b});
+        const uint32_t a = first + 1 + i;
+        const uint32_t b = first + 1 + (i + 1) % count;
+        indices.insert(indices.end(), {first, a, b});
         indices.insert(indices.end(), {a, a + count, b + count, a, b + count, b});
     }
-    painter.Add(GlyphAtlas::I().WhitePage(), vertices.data(), vertices.size(), indices.data(), indices.size());
 }
 
 // The band between a rounded box's edge and the edge `width` units inside it, both edges feathered: a border
 // that leaves the inside free, for a fill that shows what lies behind it.
-void Ring(UiPainter& painter, const UiBox& box, float radius, float width, float feather, const glm::vec4& color)
+void Ring(const UiPainter& painter, const UiBox& box, float radius, float width, float feather, const glm::vec4& color,
+          std::vector<UiVertex>& vertices, std::vector<uint32_t>& indices)
 {
     const glm::vec2 size = box.Size();
     if (size.x <= 0 || size.y <= 0 || width <= 0)
@@ -105,7 +104,7 @@ void Ring(UiPainter& painter, const UiBox& box, float radius, float width, float
     // Outward to inward: clear, solid, solid, clear.
     const float offsets[4] = {-feather * 0.5f, feather * 0.5f, width - feather * 0.5f, width + feather * 0.5f};
     const glm::vec2 uv = GlyphAtlas::I().WhiteUv();
-    std::vector<UiVertex> vertices;
+    const auto first = static_cast<uint32_t>(vertices.size());
     std::vector<glm::vec2> points;
     uint32_t count = 0;
     for (int contour = 0; contour < 4; ++contour)
@@ -123,17 +122,15 @@ void Ring(UiPainter& painter, const UiBox& box, float radius, float width, float
             vertices.push_back({point, uv, painter.Color(c)});
         }
     }
-    std::vector<uint32_t> indices;
     for (uint32_t band = 0; band < 3; ++band)
     {
         for (uint32_t i = 0; i < count; ++i)
         {
-            const uint32_t a = band * count + i;
-            const uint32_t b = band * count + (i + 1) % count;
+            const uint32_t a = first + band * count + i;
+            const uint32_t b = first + band * count + (i + 1) % count;
             indices.insert(indices.end(), {a, a + count, b + count, a, b + count, b});
         }
     }
-    painter.Add(GlyphAtlas::I().WhitePage(), vertices.data(), vertices.size(), indices.data(), indices.size());
 }
 } // namespace
 
@@ -143,20 +140,38 @@ void RoundedRect::Paint(UiPainter& painter)
     const float feather = 1.0f / perUnit + std::max(Softness, 0.0f);
     const glm::vec4 top = FinalColor();
     const glm::vec4 bottom = BottomColor.a > 0 ? BottomColor * Tint : top;
+    const glm::vec4 border = BorderColor * Tint;
     const UiBox box = painter.Box();
-    if (BorderWidth > 0 && BorderColor.a > 0 && (top.a < 1 || bottom.a < 1))
+    // Panels and buttons mostly stand still: the outline is traced again only when something that shapes it
+    // changed, and otherwise the last triangles are handed on.
+    const Traced key{box,    perUnit, painter.Alpha(), top,         bottom,
+                     border, Radius,  Softness,        BorderWidth, GlyphAtlas::I().WhiteUv()};
+    if (!_traced || *_traced != key)
     {
-        Ring(painter, box, Radius, BorderWidth, feather, BorderColor * Tint);
-        Shape(painter, Inset(box, BorderWidth), std::max(Radius - BorderWidth, 0.0f), feather, top, bottom);
-        return;
+        _traced = key;
+        _vertices.clear();
+        _indices.clear();
+        if (BorderWidth > 0 && BorderColor.a > 0 && (top.a < 1 || bottom.a < 1))
+        {
+            Ring(painter, box, Radius, BorderWidth, feather, border, _vertices, _indices);
+            Shape(painter, Inset(box, BorderWidth), std::max(Radius - BorderWidth, 0.0f), feather, top, bottom,
+                  _vertices, _indices);
+        }
+        else if (BorderWidth > 0 && BorderColor.a > 0)
+        {
+            Shape(painter, box, Radius, feather, border, border, _vertices, _indices);
+            Shape(painter, Inset(box, BorderWidth), std::max(Radius - BorderWidth, 0.0f), feather, top, bottom,
+                  _vertices, _indices);
+        }
+        else
+        {
+            Shape(painter, box, Radius, feather, top, bottom, _vertices, _indices);
+        }
     }
-    if (BorderWidth > 0 && BorderColor.a > 0)
+    if (!_indices.empty())
     {
-        Shape(painter, box, Radius, feather, BorderColor * Tint, BorderColor * Tint);
-        Shape(painter, Inset(box, BorderWidth), std::max(Radius - BorderWidth, 0.0f), feather, top, bottom);
-        return;
+        painter.Add(GlyphAtlas::I().WhitePage(), _vertices.data(), _vertices.size(), _indices.data(), _indices.size());
     }
-    Shape(painter, box, Radius, feather, top, bottom);
 }
 
 } // namespace engine

@@ -3,6 +3,9 @@
 // The edge fades over one screen pixel, plus Softness units: a soft shadow is a dark, soft rounded rect.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/ui/Visual.h"
 
 namespace engine
@@ -20,6 +23,21 @@ public:
     glm::vec4 BottomColor{0};
 
     void Paint(UiPainter& painter) override;
+
+private:
+    // What the last outline was traced from.
+    struct Traced
+    {
+        UiBox Box;
+        float PerUnit, Alpha;
+        glm::vec4 Top, Bottom, Border;
+        float Radius, Softness, BorderWidth;
+        glm::vec2 WhiteUv;
+        bool operator==(const Traced&) const = default;
+    };
+    std::optional<Traced> _traced;
+    std::vector<UiVertex> _vertices;
+    std::vector<uint32_t> _indices;
 };
 
 } // namespace engine

@@ -38,7 +38,7 @@ std::vector<Canvas*> RootCanvases()
     World::I().ForEachActiveComponent(
         [&](Component& component)
         {
-            if (auto* canvas = dynamic_cast<Canvas*>(&component); canvas && canvas->IsRoot())
+            if (auto* canvas = As<Canvas>(component); canvas && canvas->IsRoot())
             {
                 canvases.push_back(canvas);
             }
@@ -143,7 +143,7 @@ Hit HitAt(const std::vector<Node>& nodes, glm::vec2 screen)
         const auto& components = node->Object->Components();
         for (auto it = components.rbegin(); it != components.rend(); ++it)
         {
-            auto* visual = dynamic_cast<Visual*>(it->get());
+            auto* visual = As<Visual>(**it);
             if (!visual || !visual->RaycastTarget || !visual->Enabled())
             {
                 continue;
@@ -167,7 +167,7 @@ Component* HandlerFor(SceneObject* object)
     {
         for (const auto& component : at->Components())
         {
-            if (dynamic_cast<H*>(component.get()) && component->Enabled())
+            if (As<H>(*component) && component->Enabled())
             {
                 return component.get();
             }
@@ -185,7 +185,7 @@ void Deliver(const Ref<Component>& target, std::string_view what, F&& call)
 {
     if (Component* component = target.Get(); component && component->IsActiveAndEnabled())
     {
-        Guarded(what, [&] { call(*dynamic_cast<H*>(component)); });
+        Guarded(what, [&] { call(*As<H>(*component)); });
     }
 }
 
@@ -334,7 +334,7 @@ void UiSystem::BuildDrawList(UiDrawList& list)
         }
         for (const auto& component : node.Object->Components())
         {
-            auto* visual = dynamic_cast<Visual*>(component.get());
+            auto* visual = As<Visual>(*component);
             if (!visual || !visual->Enabled())
             {
                 continue;

@@ -28,6 +28,8 @@ public:
               float canvasScale);
 
     const UiBox& Box() const { return _box; }
+    // The groups' alpha that Color() applies.
+    float Alpha() const { return _alpha; }
     // Screen pixels per local unit (both axes averaged); 1 is an unscaled element on a 1:1 canvas.
     float PixelsPerUnit() const { return _pixelsPerUnit; }
     // The canvas's pixels per unit, without the element's own scale: text is rasterised at this size so
