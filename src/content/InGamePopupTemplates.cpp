@@ -99,16 +99,12 @@ engine::SceneObject& BuildAskGoToHomePopup(engine::SceneObject* parent)
     return object;
 }
 
-void Register(framework::Popup kind, engine::SceneObject& (*build)(engine::SceneObject*))
-{
-    engine::Resources::RegisterTemplate("BuildIn/Prefabs/Popup/" + std::string(framework::PopupPath(kind)), build);
-}
 } // namespace
 
 void RegisterInGamePopupTemplates()
 {
-    Register(framework::Popup::StageSpecialChoicePopup, BuildStageSpecialChoicePopup);
-    Register(framework::Popup::AskGoToHomePopup, BuildAskGoToHomePopup);
+    Kit::RegisterPopup(framework::Popup::StageSpecialChoicePopup, BuildStageSpecialChoicePopup);
+    Kit::RegisterPopup(framework::Popup::AskGoToHomePopup, BuildAskGoToHomePopup);
 }
 
 } // namespace content

@@ -248,8 +248,7 @@ engine::SceneObject& BuildUiConfetti(engine::SceneObject* parent)
 void RegisterInGameTemplates()
 {
     engine::Resources::RegisterTemplate(std::string(UiConfettiPath), BuildUiConfetti);
-    engine::Resources::RegisterTemplate(
-        "BuildIn/Prefabs/Popup/" + std::string(framework::PopupPath(framework::Popup::ClearPopup)), BuildClearPopup);
+    Kit::RegisterPopup(framework::Popup::ClearPopup, BuildClearPopup);
 }
 
 } // namespace content

@@ -1,5 +1,7 @@
 #include "content/Kit.h"
 
+#include <fmt/format.h>
+
 #include "content/Theme.h"
 #include "engine/motion/StateAnimator.h"
 #include "engine/scene/World.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/RoundedRect.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/Visual.h"
+#include "framework/Global.h"
 #include "framework/SafeAreaBounds.h"
 
 namespace content
@@ -132,6 +135,13 @@ void Kit::AddPopupStates(engine::SceneObject& popup, const std::string& panelPat
                                fade->Alpha = alpha;
                            }
                        });
+}
+
+void Kit::RegisterPopup(framework::Popup kind, engine::TemplateBuilder build)
+{
+    engine::Resources::RegisterTemplate(fmt::format("{}/{}/{}", framework::ResourcesData::BuildInPath,
+                                                    framework::ResourcesData::PopupPath, framework::PopupPath(kind)),
+                                        std::move(build));
 }
 
 } // namespace content

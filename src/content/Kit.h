@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
+#include "framework/popups/Popup.h"
 
 namespace content
 {
@@ -36,6 +38,9 @@ public:
     static engine::Label& CaptionOf(engine::Button& button);
     // The show and hide states of a popup: the panel springs in and out while the whole fades.
     static void AddPopupStates(engine::SceneObject& popup, const std::string& panelPath);
+    // Registers the template of a popup kind where LKPopupManager::Create looks for it:
+    // "BuildIn/Prefabs/Popup/" and the kind's PopupPath.
+    static void RegisterPopup(framework::Popup kind, engine::TemplateBuilder build);
 };
 
 } // namespace content

@@ -33,7 +33,7 @@ namespace Shapes = engine::Shapes;
 constexpr float kPi = glm::pi<float>();
 constexpr std::string_view kPlainSkin = "Plain";
 
-// The thirteen skins, by skin id, with the master's name for their pieces.
+// Every skin, by skin id, with the master's name for its pieces.
 struct SkinShape
 {
     int SkinId;

@@ -197,12 +197,10 @@ void MakePanels(engine::SceneObject& layer, framework::LKPopupManager& manager)
 
 void RegisterPopupTemplates()
 {
-    engine::Resources::RegisterTemplate("BuildIn/Prefabs/Popup/CmnPopup", BuildCommonPopup);
+    Kit::RegisterPopup(framework::Popup::Common, BuildCommonPopup);
     engine::Resources::RegisterTemplate(std::string(BannerTemplate), BuildBanner);
-    engine::Resources::RegisterTemplate(
-        "BuildIn/Prefabs/Popup/" + std::string(framework::PopupPath(framework::Popup::LogBarPopup)), BuildLogBarPopup);
-    engine::Resources::RegisterTemplate(
-        "BuildIn/Prefabs/Popup/" + std::string(framework::PopupPath(framework::Popup::Loading)), BuildLoadingPopup);
+    Kit::RegisterPopup(framework::Popup::LogBarPopup, BuildLogBarPopup);
+    Kit::RegisterPopup(framework::Popup::Loading, BuildLoadingPopup);
     engine::Resources::RegisterTemplate(std::string(GameOverConfirmViewTemplate), BuildGameOverConfirmView);
 }
 

@@ -314,17 +314,13 @@ engine::SceneObject& BuildRaceResultPopup(engine::SceneObject* parent)
     return object;
 }
 
-void Register(framework::Popup kind, engine::SceneObject& (*build)(engine::SceneObject*))
-{
-    engine::Resources::RegisterTemplate("BuildIn/Prefabs/Popup/" + std::string(framework::PopupPath(kind)), build);
-}
 } // namespace
 
 void RegisterRaceTemplates()
 {
-    Register(framework::Popup::RaceStartPopup, BuildRaceStartPopup);
-    Register(framework::Popup::RaceRankingPopup, BuildRaceRankingPopup);
-    Register(framework::Popup::RaceResultPopup, BuildRaceResultPopup);
+    Kit::RegisterPopup(framework::Popup::RaceStartPopup, BuildRaceStartPopup);
+    Kit::RegisterPopup(framework::Popup::RaceRankingPopup, BuildRaceRankingPopup);
+    Kit::RegisterPopup(framework::Popup::RaceResultPopup, BuildRaceResultPopup);
 }
 
 scenes::InGameRaceRanking& MakeRaceRanking(engine::SceneObject& safeArea)

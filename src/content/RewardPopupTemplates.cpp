@@ -326,19 +326,14 @@ engine::SceneObject& BuildSelectBoxPopup(engine::SceneObject* parent)
     return *frame.Root;
 }
 
-void Register(framework::Popup kind, engine::TemplateBuilder builder)
-{
-    engine::Resources::RegisterTemplate("BuildIn/Prefabs/Popup/" + std::string(framework::PopupPath(kind)),
-                                        std::move(builder));
-}
 } // namespace
 
 void RegisterRewardPopupTemplates()
 {
-    Register(framework::Popup::NormalSkinPopup, BuildNormalSkinPopup);
-    Register(framework::Popup::SpecialSkinPopup, BuildSpecialSkinPopup);
-    Register(framework::Popup::SelectBoxPopup, BuildSelectBoxPopup);
-    Register(framework::Popup::ItemPopup, BuildItemPopup);
+    Kit::RegisterPopup(framework::Popup::NormalSkinPopup, BuildNormalSkinPopup);
+    Kit::RegisterPopup(framework::Popup::SpecialSkinPopup, BuildSpecialSkinPopup);
+    Kit::RegisterPopup(framework::Popup::SelectBoxPopup, BuildSelectBoxPopup);
+    Kit::RegisterPopup(framework::Popup::ItemPopup, BuildItemPopup);
 }
 
 } // namespace content

@@ -311,18 +311,13 @@ engine::SceneObject& BuildConfirmationOfTermsPopup(engine::SceneObject* parent)
     return object;
 }
 
-void Register(framework::Popup kind, engine::TemplateBuilder builder)
-{
-    engine::Resources::RegisterTemplate("BuildIn/Prefabs/Popup/" + std::string(framework::PopupPath(kind)),
-                                        std::move(builder));
-}
 } // namespace
 
 void RegisterSettingsTemplates()
 {
-    Register(framework::Popup::ConfigPopup, BuildConfigPopup);
-    Register(framework::Popup::GDPRConfigPopup, BuildGDPRConfigPopup);
-    Register(framework::Popup::ConfirmationOfTermsPopup, BuildConfirmationOfTermsPopup);
+    Kit::RegisterPopup(framework::Popup::ConfigPopup, BuildConfigPopup);
+    Kit::RegisterPopup(framework::Popup::GDPRConfigPopup, BuildGDPRConfigPopup);
+    Kit::RegisterPopup(framework::Popup::ConfirmationOfTermsPopup, BuildConfirmationOfTermsPopup);
     engine::Resources::RegisterTemplate("BuildIn/Prefabs/Popup/GDPR/PartnerLinkCell", BuildPartnerLinkCell);
 }
 
