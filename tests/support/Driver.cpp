@@ -54,6 +54,33 @@ std::vector<std::string> Words(const std::string& line)
     return words;
 }
 
+// What follows the first `count` words, as it stands in the line (a text may hold spaces), without the
+// spaces around it; `\n` in it is a line break and `\\` a backslash, as in the master sheets.
+std::string Rest(const std::string& line, size_t count)
+{
+    std::istringstream stream(line);
+    std::string word;
+    for (size_t i = 0; i < count && stream >> word; ++i)
+    {
+    }
+    std::string rest;
+    std::getline(stream, rest);
+    const size_t first = rest.find_first_not_of(" \t");
+    const size_t last = rest.find_last_not_of(" \t\r");
+    rest = first == std::string::npos ? std::string() : rest.substr(first, last - first + 1);
+    std::string text;
+    for (size_t i = 0; i < rest.size(); ++i)
+    {
+        if (rest[i] == '\\' && i + 1 < rest.size() && (rest[i + 1] == 'n' || rest[i + 1] == '\\'))
+        {
+            text += rest[++i] == 'n' ? '\n' : '\\';
+            continue;
+        }
+        text += rest[i];
+    }
+    return text;
+}
+
 bool ParseNumber(const std::string& text, float& value)
 {
     try
@@ -318,6 +345,19 @@ nlohmann::json Driver::Execute(const std::string& line)
             TapContainerAt(point->x, point->y);
             return {{"ok", true}};
         }
+        if (words.size() >= 3 && words[1] == "text")
+        {
+            const std::string text = Rest(line, 2);
+            for (const Control& control : Controls())
+            {
+                if (control.Text == text)
+                {
+                    TapAt(control.Bounds.Center().x, control.Bounds.Center().y);
+                    return {{"ok", true}};
+                }
+            }
+            return Fail("no control showing " + text + " can be tapped");
+        }
         if (words.size() == 2)
         {
             for (const Control& control : Controls())
@@ -330,7 +370,7 @@ nlohmann::json Driver::Execute(const std::string& line)
             }
             return Fail("no control named " + words[1] + " can be tapped");
         }
-        return Fail("tap takes X Y, a control name or container I");
+        return Fail("tap takes X Y, a control name, text TEXT or container I");
     }
     if (command == "drag")
     {

@@ -57,20 +57,16 @@ protected:
         }
         return rows;
     }
-    // Taps the control whose text is `text` (the first one that a tap reaches), dragging the newest list up
-    // until it shows.
+    // Taps the control whose text is `text`, as a script does (every row's button is `btn`), dragging the
+    // newest list up until it shows.
     bool Tap(const std::string& text)
     {
         for (int drags = 0; drags < 12; ++drags)
         {
-            for (const testing_support::Driver::Control& control : _driver->Controls())
+            if (_driver->Execute("tap text " + text)["ok"] == true)
             {
-                if (control.Text == text)
-                {
-                    _driver->TapAt(control.Bounds.Center().x, control.Bounds.Center().y);
-                    _driver->Frames(2);
-                    return true;
-                }
+                _driver->Frames(2);
+                return true;
             }
             if (Lists() == 0)
             {
