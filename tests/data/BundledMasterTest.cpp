@@ -72,7 +72,7 @@ TEST(BundledMaster, AnswersInTheEndpointsShapeForEveryEnvironment)
         ASSERT_EQ(answer.Status, 200) << answer.Body;
         const json document = json::parse(answer.Body);
         const json& gameMaster = document.at("gameMaster");
-        EXPECT_EQ(gameMaster.size(), 24u);
+        EXPECT_EQ(gameMaster.size(), DBModel::I().Game.Tables().size());
         const json& words = gameMaster.at("word");
         EXPECT_EQ(words[0][1], "keyword");
         // The notes ride in the row that the game skips.

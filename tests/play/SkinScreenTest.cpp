@@ -1,4 +1,4 @@
-// The skins played through the driver: the board dressed in each of the thirteen skins, the gift bar filled
+// The skins played through the driver: the board dressed in each skin, the gift bar filled
 // over clears and declined, the unlocked skin owned by video on the skin screen and chosen, the pages swiped,
 // the side icon and the pieces following the choice, and the reward popups with their previews.
 #include <gtest/gtest.h>
@@ -116,13 +116,14 @@ protected:
     bool TapCell(int skinId) { return Tap("skinBtn", (skinId - 1) % 6); }
 };
 
-TEST_F(SkinPlay, EveryOneOfTheThirteenSkinsDressesTheWholeBoardInItsOwnShape)
+TEST_F(SkinPlay, EverySkinDressesTheWholeBoardInAShapeOfItsOwn)
 {
     Open();
     ASSERT_NE(Tessary()->Model(), nullptr);
     services::SkinService& skins = services::SkinService::I();
     const std::vector<data::game::SkinDTO> catalogue = skins.GetAllSkins();
-    ASSERT_EQ(catalogue.size(), 13u);
+    // Every shape of the art has its skin in the master.
+    ASSERT_EQ(catalogue.size(), static_cast<size_t>(content::PieceShapeCount));
     std::set<content::PieceShape> shapes;
     for (const data::game::SkinDTO& skin : catalogue)
     {
@@ -152,7 +153,7 @@ TEST_F(SkinPlay, EveryOneOfTheThirteenSkinsDressesTheWholeBoardInItsOwnShape)
         EXPECT_LE(triangles, 600) << skin.SkinId;
         Screenshot("board-skin" + std::to_string(skin.SkinId));
     }
-    EXPECT_EQ(shapes.size(), 13u);
+    EXPECT_EQ(shapes.size(), catalogue.size());
     EXPECT_EQ(_driver->State()["errors"], 0) << _environment.AllErrors();
 }
 

@@ -1,5 +1,5 @@
 // The game master: texts, tuning, stages and their layouts, skins, tutorials, races, notifications and
-// partner links, 24 tables.
+// partner links.
 #pragma once
 
 #include "data/models/MasterModel.h"
