@@ -2,16 +2,14 @@
 // a stage of their own, with a caption of two words and one of two lines.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "content/Popups.h"
 #include "engine/scene/World.h"
 #include "framework/managers/LKPopupManager.h"
 #include "framework/popups/BasePopup.h"
 #include "support/Driver.h"
+#include "support/ScratchFolder.h"
 
 namespace
 {
@@ -20,10 +18,10 @@ constexpr const char* Stage = "TapStage";
 TEST(DriverTap, AControlIsTappedByTheTextItShowsAndAMissingTextIsAnError)
 {
     engine::World::I().RegisterScene(Stage, [](engine::Scene&) { content::MakePopupLayer(); });
-    const auto folder = std::filesystem::temp_directory_path() / ("tessary-tap-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+    const testing_support::ScratchFolder scratch("tap");
     {
-        testing_support::Driver driver({"--data-dir", folder.string(), "--size", "640x1136", "--scene", Stage});
+        testing_support::Driver driver(
+            {"--data-dir", (scratch.Path() / "data").string(), "--size", "640x1136", "--scene", Stage});
         ASSERT_TRUE(driver.Started()) << driver.Error();
         struct Case
         {
@@ -69,6 +67,5 @@ TEST(DriverTap, AControlIsTappedByTheTextItShowsAndAMissingTextIsAnError)
         EXPECT_EQ(missing["error"], "no control showing Not now can be tapped");
         EXPECT_EQ(driver.State()["errors"], 0);
     }
-    std::filesystem::remove_all(folder);
 }
 } // namespace
