@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 
 #include "platform/DataFolder.h"
+#include "platform/Fixtures.h"
 #include "support/ScratchFolder.h"
 
 namespace
@@ -40,12 +40,6 @@ Outcome RunProgram(const std::string& program, const std::string& arguments, con
     const int status = pclose(pipe);
     outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
-}
-
-std::string Slurp(const std::filesystem::path& path)
-{
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), {}};
 }
 } // namespace
 
@@ -106,7 +100,7 @@ TEST(CommandLine, HelpEndsOnItsLastOptionAndTheReadmeListsEveryOption)
     EXPECT_EQ(help.ExitCode, 0);
     ASSERT_FALSE(help.Output.empty());
     EXPECT_FALSE(help.Output.ends_with("\n\n")) << help.Output;
-    const std::string readme = Slurp(std::filesystem::path(TESSARY_SOURCE_DIR) / "README.md");
+    const std::string readme = platform_tests::Slurp(std::filesystem::path(TESSARY_SOURCE_DIR) / "README.md");
     const size_t from = readme.find("\n## Options");
     ASSERT_NE(from, std::string::npos);
     const std::string table = readme.substr(from, readme.find("\n## ", from + 1) - from);
