@@ -38,12 +38,14 @@ glm::u8vec4 UiPainter::Color(const glm::vec4& color) const
 void UiPainter::Add(const std::shared_ptr<Texture>& texture, const UiVertex* local, size_t count,
                     const uint32_t* indices, size_t indexCount)
 {
-    _scratch.assign(local, local + count);
-    for (UiVertex& vertex : _scratch)
+    // The list appends the vertices as given; they are moved to the screen where they landed, with no copy
+    // of their own.
+    const size_t first = _list.Vertices.size();
+    _list.Add(texture, _clip, local, count, indices, indexCount);
+    for (size_t i = first; i < _list.Vertices.size(); ++i)
     {
-        vertex.Position = ToScreen(vertex.Position);
+        _list.Vertices[i].Position = ToScreen(_list.Vertices[i].Position);
     }
-    _list.Add(texture, _clip, _scratch.data(), _scratch.size(), indices, indexCount);
 }
 
 void UiPainter::AddQuad(const std::shared_ptr<Texture>& texture, const UiBox& local, glm::vec2 uvTopLeft,

@@ -59,7 +59,6 @@ private:
     float _pixelsPerUnit;
     float _canvasScale;
     bool _upright;
-    std::vector<UiVertex> _scratch;
 };
 
 class Visual : public Component
