@@ -235,6 +235,7 @@ const char* const WordKeys[] = {
     "stage_clear_claim_button_text",
     "stage_clear_no_thanks_button_text",
     "stage_clear_gift_caption",
+    "stage_clear_gift_ready_caption",
     "tutorial_warn_same_color",
     "tutorial_warn_max_capacity",
     "tutorial_hidden_pieces",

@@ -346,7 +346,8 @@ TEST_F(InGameScene, AStageThatCannotBeBuiltIsReplacedUnderTheSameNumber)
     EXPECT_EQ(services::PlayerService::I().CurrentStageNum(), 1);
 }
 
-// A clear that fills the gift bar unlocks the gift skin and empties the bar, and offers the claim.
+// A clear that fills the gift bar unlocks the gift skin and empties the bar, and offers the claim with a line
+// that says the skin is ready.
 TEST_F(InGameScene, AClearThatFillsTheGiftBarUnlocksTheSkinAndOffersTheClaim)
 {
     auto rows = data::DBModel::I().Game.Stage.Values();
@@ -367,6 +368,9 @@ TEST_F(InGameScene, AClearThatFillsTheGiftBarUnlocksTheSkinAndOffersTheClaim)
     EXPECT_TRUE(ClearPopupShown()->ShouldShowClaimButton());
     _driver->Frames(90);
     EXPECT_TRUE(Shows("100%"));
+    // The line under the picture no longer asks for more clears.
+    EXPECT_TRUE(Shows(services::WordService::I().GetWord("stage_clear_gift_ready_caption")));
+    EXPECT_FALSE(Shows(services::WordService::I().GetWord("stage_clear_gift_caption")));
     Screenshot("claim");
     ASSERT_EQ(_driver->Execute("tap claimButton")["ok"], true);
     _driver->Frames(20);

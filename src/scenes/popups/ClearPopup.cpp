@@ -95,7 +95,9 @@ void ClearPopup::InitGiftProgress(float oldValue, float newValue, const engine::
     }
     if (engine::Label* caption = _giftCaptionText.Get())
     {
-        caption->SetText(services::WordService::I().GetWord(framework::Const::StageClearGiftCaption));
+        // A complete gift waits for its claim: the line says so instead of asking for more clears.
+        caption->SetText(services::WordService::I().GetWord(newValue >= 1 ? framework::Const::StageClearGiftReadyCaption
+                                                                          : framework::Const::StageClearGiftCaption));
     }
 }
 
