@@ -1,5 +1,6 @@
 #include "content/TutorialTemplates.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -103,24 +104,45 @@ engine::SceneObject& BuildTutorialIcon(engine::SceneObject* parent)
     return root;
 }
 
-// Narrows the message boxes to the gap between the header's inner buttons while those show, so that a
-// message hides none of them; across the band otherwise.
+// Moves the message boxes out of the header band while its buttons show: into a strip across the screen
+// just under the buttons, above the top of any board, where a message hides neither a button nor the level
+// number. Each message is one line there, in a box as wide as the screen allows.
 class MessagesClearOfHeader : public engine::Component
 {
 public:
+    struct Box
+    {
+        engine::Ref<engine::UiRect> Rect;
+        engine::Ref<engine::UiRect> Text;
+        // Across the header band, and the text's insets in it.
+        glm::vec2 Size{0};
+        glm::vec2 Insets{0};
+    };
     engine::Ref<const engine::UiGroup> HeaderButtons;
-    std::array<engine::Ref<engine::UiRect>, 2> Boxes;
+    std::array<Box, 2> Boxes;
+    // From the top of the safe area: the header band's messages, and the strip under the header's buttons.
+    static constexpr float BandTop = 18;
+    static constexpr float StripTop = 130;
+    static constexpr float StripHeight = 56;
 
     void OnFrame() override
     {
         const engine::UiGroup* buttons = HeaderButtons.Get();
-        const bool narrow = buttons && buttons->Object().ActiveInHierarchy() && buttons->Alpha > 0;
-        for (const engine::Ref<engine::UiRect>& ref : Boxes)
+        const bool under = buttons && buttons->Object().ActiveInHierarchy() && buttons->Alpha > 0;
+        const engine::UiRect* area = Object().GetComponent<engine::UiRect>();
+        const float width = area ? area->ActualSize().x : 0;
+        for (const Box& box : Boxes)
         {
-            if (engine::UiRect* box = ref.Get())
+            engine::UiRect* rect = box.Rect.Get();
+            engine::UiRect* text = box.Text.Get();
+            if (!rect || !text)
             {
-                box->Size = narrow ? glm::vec2(176, 112) : glm::vec2(600, 122);
+                continue;
             }
+            rect->Size = under ? glm::vec2(std::min(box.Size.x, width - 40), StripHeight) : box.Size;
+            rect->Position = {0, under ? -StripTop : -BandTop};
+            const glm::vec2 insets = under ? glm::vec2(box.Insets.x, 5) : box.Insets;
+            text->Stretch(insets.x, insets.y, insets.x, insets.y);
         }
     }
 };
@@ -142,7 +164,7 @@ puzzle::TutorialView& MakeTutorialView(engine::UiRect& safeArea, const engine::U
     group.BlocksInput = false;
 
     // Both lie in the header band, above the top of any board, and let touches through to the header; once
-    // its buttons show, only in the gap between them, over the level number.
+    // its buttons show, in the strip under them.
     // 1: a cream box with dark words, for the short warnings.
     engine::UiRect& box = Kit::MakePanel(root.Object(), "MessageContainer_v1_0_2", {600, 120});
     box.Pin({0.5f, 1}, {600, 120}, {0, -18});
@@ -164,7 +186,8 @@ puzzle::TutorialView& MakeTutorialView(engine::UiRect& safeArea, const engine::U
 
     auto& clear = root.Object().AddComponent<MessagesClearOfHeader>();
     clear.HeaderButtons = headerButtons;
-    clear.Boxes = {box, banner};
+    clear.Boxes = {MessagesClearOfHeader::Box{box, boxText, {600, 120}, {20, 12}},
+                   MessagesClearOfHeader::Box{banner, bannerText, {600, 124}, {28, 14}}};
 
     view.SetParts({.MessageTextV102 = &Kit::LabelOf(boxText),
                    .MessageTextV103 = &Kit::LabelOf(bannerText),

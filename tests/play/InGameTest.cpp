@@ -158,7 +158,7 @@ bool Overlap(const engine::UiBox& a, const engine::UiBox& b)
 } // namespace
 
 // The debug tab overlaps no control and no open panel, and a refused put's warning leaves every header
-// button uncovered.
+// button, the level number and every lane uncovered.
 TEST_P(InGameSceneOnScreen, TheDebugTabAndTheWarningsCoverNoControl)
 {
     for (int i = 1; i < 24; ++i)
@@ -197,27 +197,7 @@ TEST_P(InGameSceneOnScreen, TheDebugTabAndTheWarningsCoverNoControl)
     _driver->Frames(20);
     ASSERT_TRUE(_driver->TapContainer(to));
     _driver->Frames(20);
-    bool shown = false;
-    for (const char* name : {"MessageContainer_v1_0_2", "MessageContainer_v1_0_3"})
-    {
-        engine::SceneObject* box = nullptr;
-        for (engine::UiRect* rect : engine::World::I().FindObjectsOfType<engine::UiRect>())
-        {
-            box = rect->Object().Name() == name && rect->Object().ActiveInHierarchy() ? &rect->Object() : box;
-        }
-        if (!box)
-        {
-            continue;
-        }
-        shown = true;
-        const engine::UiBox bounds = box->GetComponent<engine::UiRect>()->ScreenBounds();
-        for (const testing_support::Driver::Control& control : _driver->Controls())
-        {
-            // The testers' invisible square at the top centre is no control a player sees.
-            EXPECT_TRUE(control.Name == "showMaxMenuBtn" || !Overlap(control.Bounds, bounds))
-                << "the warning covers " << control.Name;
-        }
-    }
+    const bool shown = ExpectTheMessageHidesNothing();
     EXPECT_TRUE(shown) << "no warning after a refused put";
     Screenshot("warning-" + GetParam());
 

@@ -13,12 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/managers/LKPopupManager.h"
 #include "play/Boards.h"
 #include "puzzle/model/TessaryModel.h"
 #include "puzzle/presenter/TessaryPresenter.h"
 #include "puzzle/tutorial/FingerTutorial.h"
+#include "puzzle/views/PieceContainerView.h"
 #include "services/FingerTutorialService.h"
 #include "services/RaceService.h"
 #include "services/ServiceFixtures.h"
@@ -103,6 +109,66 @@ protected:
         }
         return done();
     }
+    // The teaching overlay's message on show, if any, hides nothing the player needs: no control a tap
+    // reaches, not the level number, no seat of a lane; it keeps inside the screen, and its words fit at a
+    // size that reads (22 units at least, 24 px on the 640-wide screen). False when no message shows.
+    bool ExpectTheMessageHidesNothing()
+    {
+        engine::UiSystem::Layout();
+        engine::UiRect* box = nullptr;
+        engine::UiRect* level = nullptr;
+        for (engine::UiRect* rect : engine::World::I().FindObjectsOfType<engine::UiRect>())
+        {
+            const std::string& name = rect->Object().Name();
+            if ((name == "MessageContainer_v1_0_2" || name == "MessageContainer_v1_0_3") &&
+                rect->Object().ActiveInHierarchy())
+            {
+                box = rect;
+            }
+            level = name == "stageText" ? rect : level;
+        }
+        if (!box)
+        {
+            return false;
+        }
+        const engine::UiBox bounds = box->ScreenBounds();
+        const auto overlap = [](const engine::UiBox& a, const engine::UiBox& b)
+        { return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y; };
+        for (const testing_support::Driver::Control& control : _driver->Controls())
+        {
+            // The testers' invisible square at the top centre is no control a player sees.
+            EXPECT_TRUE(control.Name == "showMaxMenuBtn" || !overlap(control.Bounds, bounds))
+                << "the message covers " << control.Name;
+        }
+        const glm::vec2 pixelsPerUnit = bounds.Size() / box->ActualSize();
+        if (level && level->Object().ActiveInHierarchy())
+        {
+            // The lines as laid out, centred in the level text's rectangle.
+            engine::Label& text = *level->Object().GetComponent<engine::Label>();
+            const glm::vec2 half = text.Layout().Extent * pixelsPerUnit / 2.0f;
+            const glm::vec2 centre = level->ScreenBounds().Center();
+            EXPECT_FALSE(overlap({centre - half, centre + half}, bounds)) << "the message covers the level number";
+        }
+        const glm::vec2 screen(engine::RenderSystem::ScreenSize());
+        EXPECT_TRUE(bounds.Min.x >= 0 && bounds.Min.y >= 0 && bounds.Max.x <= screen.x && bounds.Max.y <= screen.y)
+            << "the message leaves the screen";
+        for (const auto& container : Tessary()->Model()->PieceContainers)
+        {
+            const puzzle::PieceContainerView* view = container->View();
+            for (float y = 0; view->Object().ActiveInHierarchy() && y < float(view->SlotCount()); ++y)
+            {
+                const glm::vec3 seat =
+                    engine::Camera::Main()->WorldToScreenPoint(view->GetTransform().TransformPoint({0, y, -0.3f}));
+                EXPECT_FALSE(bounds.Contains({seat.x, seat.y})) << "the message covers a lane";
+            }
+        }
+        engine::Label& words = *box->Object().GetComponentInChildren<engine::Label>();
+        const engine::TextLayout& layout = words.Layout();
+        EXPECT_TRUE(layout.Fits) << "the message's words do not fit: " << words.PlainText();
+        EXPECT_GE(words.FontSize * layout.Scale, 22.0f) << "the message's words shrink too far: " << words.PlainText();
+        return true;
+    }
+
     // A picture of the screen, into TESSARY_SHOTS when that is set, else into the data folder.
     void Screenshot(const std::string& name)
     {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -396,5 +397,47 @@ TEST_F(TutorialOverlay, TheFirstStageWithCoveredPiecesSaysWhatTheyAre)
     GoToStage(23);
     EXPECT_FALSE(Shows(Word("tutorial_hidden_pieces")));
 }
+
+// Under the header, which shows the level and its buttons from stage 6 on, the lesson of stage 10 keeps to
+// the strip beneath the buttons: on the phone, the tallest screen with a notch and the 3:4 tablet it hides
+// no button, not the level number and no lane, and reads at a size of its own.
+struct LessonScreen
+{
+    std::string Size;
+    std::string SafeArea;
+};
+void PrintTo(const LessonScreen& screen, std::ostream* out)
+{
+    *out << screen.Size << (screen.SafeArea.empty() ? "" : " with insets " + screen.SafeArea);
+}
+class LessonUnderTheHeader : public TutorialOverlay, public ::testing::WithParamInterface<LessonScreen>
+{
+};
+
+TEST_P(LessonUnderTheHeader, TheCoveredPiecesLessonHidesNoButtonTheLevelNorALane)
+{
+    Open(GetParam().Size, GetParam().SafeArea);
+    GoToStage(10);
+    ASSERT_TRUE(Shows(Word("tutorial_hidden_pieces")));
+    EXPECT_TRUE(Shows("LEVEL\n10"));
+    EXPECT_TRUE(ExpectTheMessageHidesNothing()) << "no lesson on show";
+    Screenshot("covered-lesson-" + GetParam().Size);
+    // A warning over it goes to the same strip, and the lesson comes back there.
+    auto* overlay = engine::World::I().FindObjectOfType<puzzle::TutorialView>();
+    ASSERT_NE(overlay, nullptr);
+    overlay->ActivateTemporaryTutorial(puzzle::TutorialType::MaximumNumber);
+    _driver->Frames(20);
+    ASSERT_TRUE(Shows(Word("tutorial_warn_max_capacity")));
+    EXPECT_TRUE(ExpectTheMessageHidesNothing());
+    _driver->Frames(240);
+    ASSERT_TRUE(Shows(Word("tutorial_hidden_pieces")));
+    EXPECT_TRUE(ExpectTheMessageHidesNothing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LessonUnderTheHeader,
+                         ::testing::Values(LessonScreen{"640x1136", ""}, LessonScreen{"1080x2400", "120,60"},
+                                           LessonScreen{"1536x2048", ""}, LessonScreen{"540x1260", ""}),
+                         [](const ::testing::TestParamInfo<LessonScreen>& info)
+                         { return "Screen" + std::to_string(info.index); });
 
 } // namespace
