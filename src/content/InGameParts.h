@@ -48,6 +48,7 @@ struct ItemBar
 {
     puzzle::TessaryRootView::Parts Parts;
     engine::Button* Skip = nullptr;
+    engine::UiRect* SkipBadge = nullptr;
 };
 
 // The main camera with its sky, the playing and start-effect virtual cameras and their controller.

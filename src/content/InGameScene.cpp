@@ -9,6 +9,7 @@
 #include "content/Scenes.h"
 
 #include <array>
+#include <optional>
 
 #include "content/Backdrop.h"
 #include "content/InGameParts.h"
@@ -61,6 +62,8 @@ constexpr float kHeaderHeight = 150;
 constexpr float kItemBarHeight = 140;
 constexpr float kButton = 96;
 constexpr float kItemButton = 112;
+// How far above the item bar's middle the buttons stand that rise over its ends.
+constexpr float kRaised = kButton + 24;
 
 engine::UiRect& RectOf(engine::Button& button)
 {
@@ -83,6 +86,51 @@ void DrawConfetti(engine::ParticleEmitter& emitter)
         });
     renderer.Facing = engine::ParticleFacing::Free;
 }
+
+// Keeps a button of the item bar's left end above the race's standing while that shows, level with the race
+// button at the right end, and back in the bar when it goes. Up there its badge moves from the top corner,
+// which would reach into the lowest lanes of a wide board, to the middle of its right side.
+class AboveTheStanding : public engine::Component
+{
+public:
+    engine::Ref<const scenes::InGameRaceRanking> Standing;
+    engine::Ref<engine::UiRect> Badge;
+    float Raised = 0;
+
+    void OnFrame() override
+    {
+        engine::UiRect* rect = Object().GetComponent<engine::UiRect>();
+        engine::UiRect* badge = Badge.Get();
+        if (!rect || !badge)
+        {
+            return;
+        }
+        if (!_rest)
+        {
+            _rest = Rest{rect->Position.y, badge->AnchorMin, badge->Position};
+        }
+        const scenes::InGameRaceRanking* standing = Standing.Get();
+        const bool raised = standing && standing->Object().ActiveInHierarchy();
+        if (raised == _raised)
+        {
+            return;
+        }
+        _raised = raised;
+        rect->Position.y = raised ? _rest->Height + Raised : _rest->Height;
+        raised ? badge->Pin({1, 0.5f}, badge->Size, {20, 0})
+               : badge->Pin(_rest->BadgeAnchor, badge->Size, _rest->Badge);
+    }
+
+private:
+    struct Rest
+    {
+        float Height;
+        glm::vec2 BadgeAnchor;
+        glm::vec2 Badge;
+    };
+    std::optional<Rest> _rest;
+    bool _raised = false;
+};
 
 } // namespace
 
@@ -228,11 +276,12 @@ ItemBar MakeItemBar(engine::SceneObject& safeArea)
     parts.AddContainerItemCount = addCount.Object().GetComponentInChildren<engine::Label>();
     parts.AddContainerItemAdPop = &MakeVideoBadge(add->Object(), "AddContainerItemAdPop");
 
-    // The skip waits at the far left until the stage has been retried often enough.
+    // The skip waits at the far left until the stage has been retried often enough; the race's standing
+    // takes that place while a race runs, and the skip then rises over it.
     engine::Button& skip =
         MakeIconButton(band.Object(), "skipBtn", "skip", {kButton, kButton}, Theme::ButtonGreen, Theme::ButtonGreenLip);
     RectOf(skip).Pin({0, 0.5f}, {kButton, kButton}, {20, 0});
-    MakeVideoBadge(skip.Object(), "VideoBadge");
+    bar.SkipBadge = &MakeVideoBadge(skip.Object(), "VideoBadge");
     skip.Object().SetActive(false);
     bar.Skip = &skip;
     return bar;
@@ -265,7 +314,7 @@ SideButtons MakeSideButtons(engine::SceneObject& itemBar)
 
     engine::Button& race =
         MakeIconButton(itemBar, "raceButton", "race", {kButton, kButton}, Theme::ButtonGreen, Theme::ButtonGreenLip);
-    RectOf(race).Pin({1, 0.5f}, {kButton, kButton}, {-20, kButton + 32});
+    RectOf(race).Pin({1, 0.5f}, {kButton, kButton}, {-20, kRaised});
     // The view switches the notice through an image, which draws nothing of its own.
     engine::UiRect& notice = MakeNoticeDot(race.Object(), "RaceNotice");
     side.RaceNotice = &notice.Object().AddComponent<engine::Image>();
@@ -349,6 +398,10 @@ void BuildInGameScene(engine::Scene&)
     const Header header = MakeHeader(safeArea.Object());
     ItemBar items = MakeItemBar(safeArea.Object());
     scenes::InGameRaceRanking& raceRanking = MakeRaceRanking(safeArea.Object());
+    auto& skipPlace = items.Skip->Object().AddComponent<AboveTheStanding>();
+    skipPlace.Standing = raceRanking;
+    skipPlace.Badge = items.SkipBadge;
+    skipPlace.Raised = kRaised;
     const SideButtons side = MakeSideButtons(*safeArea.Object().Find("ItemBar"));
 
     // The finger cursor, above the screen's controls.

@@ -44,6 +44,7 @@
 #include "services/RaceService.h"
 #include "services/SkinService.h"
 #include "services/StageClearGiftService.h"
+#include "services/StageService.h"
 
 namespace
 {
@@ -254,7 +255,16 @@ void AddContainerGuide(Session& s)
     s.Shot("add-container-guide");
 }
 
-// A refused put's warning on a stage with the header: it keeps to the gap between the header's buttons.
+// The lesson of the first stage with covered pieces, under a header that shows the level and its buttons.
+void CoveredLesson(Session& s)
+{
+    s.Open();
+    s.GoToStage(10, false, true);
+    s.Frames(30);
+    s.Shot("covered-lesson");
+}
+
+// A refused put's warning on a stage with the header: it keeps to the strip under the header's buttons.
 void LaneFullWarning(Session& s)
 {
     s.Open();
@@ -362,6 +372,24 @@ void RaceHud(Session& s)
     s.Shot("race-hud");
     s.Tap("wholeButton");
     PopupEntry<scenes::RaceRankingPopup>(s, "race-ranking", "the ranking popup");
+}
+
+// A running race on the widest board, retried often enough for the skip: the standing, the skip over it and
+// the race button over the right end, all clear of the lowest lanes.
+void RaceHudAndSkip(Session& s)
+{
+    s.Open();
+    services::RaceService::I().StartRace(1);
+    services::RaceService::I().SetCurrentRacePoint(30);
+    s.GoToStage(166);
+    for (int retry = 0; retry < services::ParameterService::I().GetIntParam("show_skip_btn_by_gameover_and_retry");
+         ++retry)
+    {
+        s.Tap("retryBtn");
+        s.Frames(2);
+        s.WaitForBoard();
+    }
+    s.Shot("race-hud-skip");
 }
 
 void RaceWin(Session& s)
@@ -735,12 +763,14 @@ const std::vector<ShotEntry>& Shots()
         {"hidden", false, Hidden},
         {"extra-container", false, ExtraContainer},
         {"add-container-guide", true, AddContainerGuide},
+        {"covered-lesson", true, CoveredLesson},
         {"lane-full-warning", true, LaneFullWarning},
         {"skins", false, Skins},
         {"clear", true, Clear},
         {"race-start", true, RaceStart},
         {"race-later", false, RaceLater},
         {"race-hud", true, RaceHud},
+        {"race-hud-skip", true, RaceHudAndSkip},
         {"race-win", false, RaceWin},
         {"race-time-out", false, RaceTimeOut},
         {"special-offer", true, SpecialOffer},
