@@ -25,9 +25,11 @@ namespace content
 {
 namespace
 {
-// Gold, silver and bronze, then two blues: the colours of ranks 1 to 5.
-constexpr std::array<uint32_t, 5> kRankColors = {0xF5B82E, 0xA9B4C8, 0xD0874A, 0x4D7FE0, 0x6B7A99};
-constexpr std::array<uint32_t, 5> kRankRims = {0xC98A10, 0x7D879B, 0x9C5C28, 0x2F58B0, 0x48546E};
+// Gold, silver and bronze, then two blues: the colours of ranks 1 to 5, their rims, and their numbers, dark
+// on the light metals and white on the blues so that each reads.
+constexpr std::array<uint32_t, 5> kRankColors = {0xF5B82E, 0xA9B4C8, 0xDB9152, 0x3D6BCC, 0x5E6B8A};
+constexpr std::array<uint32_t, 5> kRankRims = {0xC98A10, 0x7D879B, 0xA8642C, 0x2A4C98, 0x434E68};
+constexpr std::array<uint32_t, 5> kRankNumbers = {Theme::Ink, Theme::Ink, Theme::Ink, Theme::White, Theme::White};
 
 // Keeps the player's tag, which rides on the player's marker, in the row `Below` units under the bottom of
 // `Track` and inside it from side to side, whatever the marker's place.
@@ -85,8 +87,9 @@ engine::Image& RankDisc(engine::SceneObject& parent, const std::string& name, in
     engine::RoundedRect& shape = Shape(disc, kRankColors[static_cast<size_t>(rank - 1)], size / 2);
     shape.BorderWidth = size * 0.09f;
     shape.BorderColor = engine::Rgb(kRankRims[static_cast<size_t>(rank - 1)]);
-    engine::UiRect& number = Kit::MakeLabel(disc.Object(), "Number", std::to_string(rank), size * 0.56f);
-    number.Stretch(0, 2, 0, 0);
+    const uint32_t ink = kRankNumbers[static_cast<size_t>(rank - 1)];
+    engine::UiRect& number = Kit::MakeLabel(disc.Object(), "Number", std::to_string(rank), size * 0.66f, ink);
+    number.Stretch(0, 1, 0, 0);
     Kit::LabelOf(number).Wrap = false;
     return holder;
 }
@@ -326,13 +329,13 @@ void RegisterRaceTemplates()
 scenes::InGameRaceRanking& MakeRaceRanking(engine::SceneObject& safeArea)
 {
     // At the left end of the item bar, as tall as its buttons and clear of its first one; the side buttons
-    // hold the right end.
-    constexpr glm::vec2 size{116, 124};
+    // hold the right end, and the skip rises above the standing while it shows.
+    constexpr glm::vec2 size{118, 124};
     engine::UiRect& rect = engine::UiRect::Create(safeArea, "InGameRaceRanking");
-    rect.Pin({0, 0}, size, {6, 8});
+    rect.Pin({0, 0}, size, {4, 8});
     auto& ranking = rect.Object().AddComponent<scenes::InGameRaceRanking>();
     engine::RoundedRect& back = Shape(rect, Theme::NightBlue, 22);
-    back.Color.a = 0.72f;
+    back.Color.a = 0.86f;
     back.BorderWidth = 3;
     back.BorderColor = engine::Rgb(Theme::White, 0.85f);
 
@@ -340,11 +343,12 @@ scenes::InGameRaceRanking& MakeRaceRanking(engine::SceneObject& safeArea)
     cup.Object().GetComponent<engine::UiRect>()->Pin({0.5f, 1}, {22, 22}, {0, -5});
 
     // Each rank runs up a lane of its own, so that runners level with each other stay apart and every
-    // number reads; the markers keep these columns as the standing moves them up and down.
+    // number reads; the markers keep these columns as the standing moves them up and down. Five lanes
+    // share the panel's whole inner width, which sets the discs' size.
     constexpr int kRanks = 5;
-    constexpr float kDisc = 20;
+    constexpr float kDisc = 22;
     engine::UiRect& markers = engine::UiRect::Create(rect.Object(), "Markers");
-    markers.Stretch(6, 36, 6, 32);
+    markers.Stretch(3, 38, 3, 38);
     for (int rank = 1; rank <= kRanks; ++rank)
     {
         const float column = (static_cast<float>(rank) - 0.5f) / kRanks;
@@ -363,22 +367,23 @@ scenes::InGameRaceRanking& MakeRaceRanking(engine::SceneObject& safeArea)
         place.AnchorMax.x = column;
         ranking._rankImages.emplace_back(marker);
     }
-    // A ring on the player's marker, and its tag in the row under the track.
+    // The player's marker wears a white rim over its own, bright against the dark panel whatever the
+    // rank's colour, and the white tag of the same colour in the row under the track.
     engine::UiRect& indicator = engine::UiRect::Create(markers.Object(), "PlayerIndicator");
-    indicator.Pin({0.5f, 0.5f}, {kDisc + 8, kDisc + 8});
-    engine::RoundedRect& ring = Shape(indicator, Theme::White, (kDisc + 8) / 2);
+    indicator.Pin({0.5f, 0.5f}, {kDisc, kDisc});
+    engine::RoundedRect& ring = Shape(indicator, Theme::White, kDisc / 2);
     ring.Color = {0, 0, 0, 0};
-    ring.BorderWidth = 3;
-    ring.BorderColor = scenes::RaceRankingPopupRankingBar::PlayerNameColor;
+    ring.BorderWidth = 3.5f;
+    ring.BorderColor = engine::Rgb(Theme::White);
     engine::UiRect& tag = engine::UiRect::Create(indicator.Object(), "Tag");
-    tag.Pin({0.5f, 0.5f}, {44, 20});
-    Shape(tag, Theme::Gold, 10);
-    engine::UiRect& you = Kit::MakeLabel(tag.Object(), "You", "YOU", 14, Theme::Ink);
+    tag.Pin({0.5f, 0.5f}, {48, 22});
+    Shape(tag, Theme::White, 11);
+    engine::UiRect& you = Kit::MakeLabel(tag.Object(), "You", "YOU", 16, Theme::Ink);
     you.Stretch(0, 1, 0, 0);
     Kit::LabelOf(you).Wrap = false;
     auto& row = tag.Object().AddComponent<TagUnderTrack>();
     row.Track = markers;
-    row.Below = 21;
+    row.Below = 22;
     ranking._playerIndicator = indicator;
 
     // A clear sheet over the whole standing takes its taps.

@@ -5,19 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "data/models/DBModel.h"
+#include "engine/Engine.h"
 #include "engine/async/MessageBroker.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RoundedRect.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/Global.h"
 #include "framework/LKTimeUtil.h"
 #include "framework/managers/LKPopupManager.h"
@@ -32,6 +36,7 @@
 #include "scenes/race/RaceUIPresenter.h"
 #include "services/DebugService.h"
 #include "services/FingerTutorialService.h"
+#include "services/ParameterService.h"
 #include "services/PlayerService.h"
 #include "services/RaceService.h"
 #include "services/ServiceFixtures.h"
@@ -446,7 +451,10 @@ TEST_F(RaceScene, TimeLeftNamesItsLargestUnit)
 
 // The HUD sits beside the item bar and covers no lane, on screens from 3:4 to 9:21 with and without a notch.
 // Right after joining, with the leader ahead and the player level with the last two, every marker is apart
-// from the others and inside the panel, and the player's tag is under the player's own marker.
+// from the others and inside the panel, and the player's tag is under the player's own marker. Every
+// marker's number reads against its disc, and the player's ring stands out against the panel. On a stage
+// retried often enough for the skip, the skip and the HUD share the left end without touching: no control
+// overlaps another, and neither they nor the skip's badge cover a lane, on the widest board too.
 struct HudScreen
 {
     std::string Size;
@@ -458,6 +466,86 @@ void PrintTo(const HudScreen& screen, std::ostream* out)
 }
 class RaceHudOnScreen : public RaceScene, public ::testing::WithParamInterface<HudScreen>
 {
+protected:
+    // WCAG's contrast of two colours, 1 to 21.
+    static float Contrast(glm::vec3 a, glm::vec3 b)
+    {
+        const auto luminance = [](glm::vec3 c)
+        {
+            const auto linear = [](float v)
+            { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+            return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+        };
+        const float la = luminance(a);
+        const float lb = luminance(b);
+        return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+    }
+    static glm::vec3 Pixel(const std::vector<uint8_t>& frame, glm::vec2 at)
+    {
+        const int width = engine::RenderSystem::ScreenSize().x;
+        const size_t i = (static_cast<size_t>(at.y) * static_cast<size_t>(width) + static_cast<size_t>(at.x)) * 4;
+        return glm::vec3(frame[i], frame[i + 1], frame[i + 2]) / 255.0f;
+    }
+    // No control overlaps another; the HUD, the skip, the race button and the skip's badge cover no seat of a
+    // lane, and the badge keeps inside the screen and off every other control.
+    void ExpectTheBottomCornersClear()
+    {
+        engine::UiSystem::Layout();
+        const std::vector<testing_support::Driver::Control> controls = _driver->Controls();
+        const auto overlap = [](const engine::UiBox& a, const engine::UiBox& b)
+        {
+            return a.Min.x < b.Max.x - 0.5f && b.Min.x < a.Max.x - 0.5f && a.Min.y < b.Max.y - 0.5f &&
+                   b.Min.y < a.Max.y - 0.5f;
+        };
+        std::vector<std::pair<std::string, engine::UiBox>> corners;
+        for (size_t a = 0; a < controls.size(); ++a)
+        {
+            for (size_t b = a + 1; b < controls.size(); ++b)
+            {
+                EXPECT_FALSE(overlap(controls[a].Bounds, controls[b].Bounds))
+                    << controls[a].Name << " overlaps " << controls[b].Name;
+            }
+            if (controls[a].Name == "wholeButton" || controls[a].Name == "skipBtn" || controls[a].Name == "raceButton")
+            {
+                corners.emplace_back(controls[a].Name, controls[a].Bounds);
+            }
+        }
+        engine::SceneObject* badge = nullptr;
+        for (engine::UiRect* rect : engine::World::I().FindObjectsOfType<engine::UiRect>())
+        {
+            const engine::SceneObject* parent = rect->Object().Parent();
+            badge = rect->Object().Name() == "VideoBadge" && parent && parent->Name() == "skipBtn" &&
+                            rect->Object().ActiveInHierarchy()
+                        ? &rect->Object()
+                        : badge;
+        }
+        ASSERT_NE(badge, nullptr) << "no skip on show";
+        const engine::UiBox badgeBox = badge->GetComponent<engine::UiRect>()->ScreenBounds();
+        const glm::vec2 screen(engine::RenderSystem::ScreenSize());
+        EXPECT_TRUE(badgeBox.Min.x >= 0 && badgeBox.Min.y >= 0 && badgeBox.Max.x <= screen.x &&
+                    badgeBox.Max.y <= screen.y)
+            << "the skip's badge leaves the screen";
+        for (const testing_support::Driver::Control& control : controls)
+        {
+            EXPECT_TRUE(control.Name == "skipBtn" || !overlap(control.Bounds, badgeBox))
+                << "the skip's badge covers " << control.Name;
+        }
+        corners.emplace_back("the skip's badge", badgeBox);
+        EXPECT_EQ(corners.size(), 4u);
+        for (const auto& container : Find<puzzle::TessaryPresenter>()->Model()->PieceContainers)
+        {
+            const puzzle::PieceContainerView* view = container->View();
+            for (float y = 0; view->Object().ActiveInHierarchy() && y < float(view->SlotCount()); ++y)
+            {
+                const glm::vec3 seat =
+                    engine::Camera::Main()->WorldToScreenPoint(view->GetTransform().TransformPoint({0, y, -0.3f}));
+                for (const auto& [name, box] : corners)
+                {
+                    EXPECT_FALSE(box.Contains({seat.x, seat.y})) << name << " covers a lane";
+                }
+            }
+        }
+    }
 };
 
 TEST_P(RaceHudOnScreen, TheHudCoversNoLaneAndKeepsEveryMarkerApartInside)
@@ -466,6 +554,18 @@ TEST_P(RaceHudOnScreen, TheHudCoversNoLaneAndKeepsEveryMarkerApartInside)
     ASSERT_TRUE(RaceService::I().StartRace(1));
     SetOpponents({20, 5, 0, 0}, {"Mia", "Leo", "Ava", "Kai"});
     Open(GetParam().Size, GetParam().SafeArea);
+    const auto retryUntilTheSkipShows = [this]
+    {
+        const int retries = int(services::ParameterService::I().GetParam("show_skip_btn_by_gameover_and_retry"));
+        for (int retry = 0; retry < retries; ++retry)
+        {
+            ASSERT_TRUE(Tap("retryBtn"));
+            _driver->Frames(90);
+        }
+        ASSERT_TRUE(CanTap("skipBtn"));
+        ASSERT_TRUE(CanTap("wholeButton"));
+    };
+    retryUntilTheSkipShows();
     auto* tessary = Find<puzzle::TessaryPresenter>();
     ASSERT_TRUE(tessary && tessary->Model());
     bool found = false;
@@ -529,12 +629,44 @@ TEST_P(RaceHudOnScreen, TheHudCoversNoLaneAndKeepsEveryMarkerApartInside)
         const bool clear = marker.Max.y <= tagBox.Min.y + 0.5f || marker.Min.y >= tagBox.Max.y - 0.5f;
         EXPECT_TRUE(clear) << "the tag covers a marker";
     }
+
+    // Each number reads on its disc at a size of its own, and the player's ring shows against the panel
+    // beside it, in the free track above the player's marker.
+    const glm::vec2 pixelsPerUnit = panel.Size() / hud->Object().GetComponent<engine::UiRect>()->ActualSize();
+    for (size_t i = 0; i < markers.size(); ++i)
+    {
+        EXPECT_GE(markers[i].Size().x / pixelsPerUnit.x, 21.5f) << "marker " << i + 1 << " is small";
+        engine::SceneObject* disc = hud->_rankImages[i]->Object().Find("Disc");
+        ASSERT_NE(disc, nullptr);
+        engine::Label& number = *disc->GetComponentInChildren<engine::Label>();
+        EXPECT_GE(number.FontSize * number.Layout().Scale, 14.0f) << "marker " << i + 1;
+        EXPECT_GE(Contrast(glm::vec3(number.Color), glm::vec3(disc->GetComponent<engine::RoundedRect>()->Color)), 4.5f)
+            << "the number of marker " << i + 1 << " does not read";
+    }
+    engine::Engine::Draw();
+    const std::vector<uint8_t> frame = engine::RenderSystem::ReadPixels();
+    const engine::UiBox ring = hud->_playerIndicator->Object().GetComponent<engine::UiRect>()->ScreenBounds();
+    const engine::RoundedRect& rim = *hud->_playerIndicator->Object().GetComponent<engine::RoundedRect>();
+    const glm::vec3 onRing = Pixel(frame, {ring.Min.x + rim.BorderWidth * pixelsPerUnit.x / 2, ring.Center().y});
+    const glm::vec3 onPanel = Pixel(frame, {ring.Center().x + 6 * pixelsPerUnit.x, ring.Min.y - 6 * pixelsPerUnit.y});
+    EXPECT_GE(Contrast(onRing, onPanel), 4.5f) << "the player's ring is lost on the panel";
     Screenshot("race-hud-" + GetParam().Size);
+    ExpectTheBottomCornersClear();
+
+    // The widest board reaches lowest at its sides, towards the raised buttons.
+    GoToStage(166);
+    services::StageService::I().ResetNowStage();
+    engine::World::I().LoadScene("InGame");
+    _driver->Frames(90);
+    retryUntilTheSkipShows();
+    ExpectTheBottomCornersClear();
+    Screenshot("race-hud-skip-" + GetParam().Size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RaceHudOnScreen,
                          ::testing::Values(HudScreen{"768x1024", ""}, HudScreen{"540x960", ""},
-                                           HudScreen{"540x1260", ""}, HudScreen{"1080x2400", "120,60"}),
+                                           HudScreen{"540x1260", ""}, HudScreen{"1080x2400", "120,60"},
+                                           HudScreen{"640x1136", ""}, HudScreen{"1536x2048", ""}),
                          [](const ::testing::TestParamInfo<HudScreen>& info)
                          { return "Screen" + std::to_string(info.index); });
 
