@@ -112,6 +112,7 @@ struct Const
     static constexpr std::string_view StageClearNoThanksButtonText = "stage_clear_no_thanks_button_text";
     static constexpr std::string_view StageClearGiftCaption = "stage_clear_gift_caption";
     static constexpr std::string_view StageClearGiftReadyCaption = "stage_clear_gift_ready_caption";
+    static constexpr std::string_view AddContainerGuideText = "add_container_guide_text";
     static constexpr std::string_view TutorialWarnSameColor = "tutorial_warn_same_color";
     static constexpr std::string_view TutorialWarnMaxCapacity = "tutorial_warn_max_capacity";
     static constexpr std::string_view TutorialHiddenPieces = "tutorial_hidden_pieces";

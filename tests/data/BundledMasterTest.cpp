@@ -236,6 +236,7 @@ const char* const WordKeys[] = {
     "stage_clear_no_thanks_button_text",
     "stage_clear_gift_caption",
     "stage_clear_gift_ready_caption",
+    "add_container_guide_text",
     "tutorial_warn_same_color",
     "tutorial_warn_max_capacity",
     "tutorial_hidden_pieces",

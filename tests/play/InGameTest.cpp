@@ -24,6 +24,7 @@
 #include "puzzle/model/TessaryModel.h"
 #include "puzzle/presenter/TessaryPresenter.h"
 #include "puzzle/views/PieceContainerView.h"
+#include "puzzle/views/TessaryRootView.h"
 #include "scenes/ingame/InGamePresenter.h"
 #include "scenes/popups/ClearPopup.h"
 #include "scenes/popups/ConfigPopup.h"
@@ -556,6 +557,41 @@ TEST_F(InGameScene, TheGuideRingCoversNoBadgeAndStaysOnTheScreen)
         ASSERT_FALSE(before[b].empty());
         EXPECT_LE(LargestDifference(before[b], during[b]), 8) << "the ring covers " << badges[b]->Object().Name();
     }
+
+    // The ring comes with a line that says what the button is for, on the screen, over no control, no lane
+    // and not the ring at its largest.
+    const std::string words = services::WordService::I().GetWord("add_container_guide_text");
+    ASSERT_FALSE(words.empty());
+    EXPECT_TRUE(Shows(words));
+    engine::SceneObject* ribbon = bar->Find("AddContainerGuideText");
+    ASSERT_NE(ribbon, nullptr);
+    const engine::UiBox said = ribbon->GetComponent<engine::UiRect>()->ScreenBounds();
+    const auto overlap = [](const engine::UiBox& a, const engine::UiBox& b)
+    { return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y; };
+    EXPECT_TRUE(said.Min.x >= 0 && said.Min.y >= 0 && said.Max.x <= 540 && said.Max.y <= 960);
+    EXPECT_FALSE(overlap(said, ring));
+    for (const testing_support::Driver::Control& control : _driver->Controls())
+    {
+        EXPECT_FALSE(overlap(control.Bounds, said)) << "the line covers " << control.Name;
+    }
+    for (const auto& container : Tessary()->Model()->PieceContainers)
+    {
+        const puzzle::PieceContainerView* view = container->View();
+        for (float y = 0; y < float(view->SlotCount()); ++y)
+        {
+            const glm::vec3 seat =
+                engine::Camera::Main()->WorldToScreenPoint(view->GetTransform().TransformPoint({0, y, -0.3f}));
+            EXPECT_FALSE(said.Contains({seat.x, seat.y})) << "the line covers a lane";
+        }
+    }
+    Screenshot("add-container-guide");
+
+    // A press once the guide has been up a while takes the ring and its line away together.
+    _driver->Frames(int(puzzle::TessaryRootView::AddContainerGuideMinimumSeconds * 60) + 10);
+    ASSERT_EQ(_driver->Execute("tap container 0")["ok"], true);
+    _driver->Frames(2);
+    EXPECT_FALSE(guide->Object().ActiveInHierarchy());
+    EXPECT_FALSE(Shows(words));
 }
 
 // The game draws only what changes: a board at rest costs no drawing, a touch, a popup and an exposed window

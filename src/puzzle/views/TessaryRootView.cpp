@@ -19,6 +19,7 @@
 #include "puzzle/views/PieceView.h"
 #include "services/ParameterService.h"
 #include "services/PlayerService.h"
+#include "services/WordService.h"
 
 namespace puzzle
 {
@@ -35,6 +36,7 @@ void TessaryRootView::SetParts(const Parts& parts)
     _addContainerItemCountPop = parts.AddContainerItemCountPop;
     _addContainerItemAdPop = parts.AddContainerItemAdPop;
     _addContainerGuideImage = parts.AddContainerGuideImage;
+    _addContainerGuideText = parts.AddContainerGuideText;
     _resetItemButton = parts.ResetItemButton;
     _homeButton = parts.HomeButton;
     _backToNormalStageButton = parts.BackToNormalStageButton;
@@ -78,6 +80,22 @@ void TessaryRootView::SetupAddContainerGuide()
     {
         guide->Object().SetActive(false);
     }
+    ShowAddContainerGuideText(false);
+}
+
+void TessaryRootView::ShowAddContainerGuideText(bool show)
+{
+    engine::Label* text = _addContainerGuideText.Get();
+    engine::Transform* ribbon = text ? text->GetTransform().Parent() : nullptr;
+    if (!ribbon)
+    {
+        return;
+    }
+    if (show)
+    {
+        text->SetText(services::WordService::I().GetWord(framework::Const::AddContainerGuideText));
+    }
+    ribbon->Object().SetActive(show);
 }
 
 void TessaryRootView::ActivateAddContainerGuide()
@@ -109,6 +127,7 @@ void TessaryRootView::ActivateAddContainerGuide()
             engine::Tweens::Scale(*this, transform, _addContainerGuideImageScaleCache * 1.5f, 0.5f)
                 .Looped(engine::Tween::Endless, engine::LoopMode::BackAndForth);
     }
+    ShowAddContainerGuideText(true);
     services::PlayerService& player = services::PlayerService::I();
     player.SetPlayerCurrentGuidedAddContainerStage(player.CurrentStageNum());
     _activtingAddContainerGuide = true;
@@ -123,6 +142,7 @@ void TessaryRootView::DeactivateAddContainerGuide()
         guide->GetTransform().SetLocalScale(_addContainerGuideImageScaleCache);
         guide->Object().SetActive(false);
     }
+    ShowAddContainerGuideText(false);
     _activtingAddContainerGuide = false;
 }
 

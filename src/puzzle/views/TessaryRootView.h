@@ -46,6 +46,8 @@ public:
         engine::UiRect* AddContainerItemCountPop = nullptr;
         engine::UiRect* AddContainerItemAdPop = nullptr;
         engine::UiRect* AddContainerGuideImage = nullptr;
+        // The words shown with the guide; their ribbon is the label's parent.
+        engine::Label* AddContainerGuideText = nullptr;
         engine::Button* ResetItemButton = nullptr;
         engine::Button* HomeButton = nullptr;
         engine::Button* BackToNormalStageButton = nullptr;
@@ -86,6 +88,9 @@ public:
     bool AddContainerGuidePulsing() const;
 
 private:
+    // The guide's words with their ribbon, in the master's text.
+    void ShowAddContainerGuideText(bool show);
+
     std::unique_ptr<TessaryViewModel> _model = std::make_unique<TessaryViewModel>();
     engine::Ref<engine::Light> _directionalLight;
     engine::Ref<engine::Button> _revertItemButton;
@@ -97,6 +102,7 @@ private:
     engine::Ref<engine::UiRect> _addContainerItemCountPop;
     engine::Ref<engine::UiRect> _addContainerItemAdPop;
     engine::Ref<engine::UiRect> _addContainerGuideImage;
+    engine::Ref<engine::Label> _addContainerGuideText;
     engine::Tween _guidingAddContainerTween;
     // The current showing's check for a press after its minimum time.
     engine::Subscription _addContainerGuideCheck;
