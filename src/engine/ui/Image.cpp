@@ -213,6 +213,11 @@ glm::vec2 Sprite::PixelSize() const
 
 void Image::Paint(UiPainter& painter)
 {
+    // Fully clear, it would add triangles that show nothing.
+    if (FinalColor().a * painter.Alpha() <= 0)
+    {
+        return;
+    }
     const Drawn source = Resolve(Source);
     UiBox box = painter.Box();
     if (Mode == ImageMode::Sliced)

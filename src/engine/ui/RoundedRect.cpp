@@ -141,6 +141,13 @@ void RoundedRect::Paint(UiPainter& painter)
     const glm::vec4 top = FinalColor();
     const glm::vec4 bottom = BottomColor.a > 0 ? BottomColor * Tint : top;
     const glm::vec4 border = BorderColor * Tint;
+    // A clear target (a tap area, a shape faded out) draws nothing, so it adds nothing to the list: a frame
+    // that only switches it on or off is not drawn again.
+    const bool bordered = BorderWidth > 0 && border.a > 0;
+    if (painter.Alpha() <= 0 || (top.a <= 0 && bottom.a <= 0 && !bordered))
+    {
+        return;
+    }
     const UiBox box = painter.Box();
     // Panels and buttons mostly stand still: the outline is traced again only when something that shapes it
     // changed, and otherwise the last triangles are handed on.
