@@ -14,6 +14,7 @@
 #include "engine/render/ParticleRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RoundedRect.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/UiRect.h"
 #include "render/RenderHarness.h"
@@ -102,6 +103,13 @@ TEST_F(Stage, AFrameAtRestIsSkippedYetLeavesTheSamePixelsAsAForcedRedraw)
     EXPECT_EQ(DrawnFrames(1, {{.Type = platform::EventType::Exposed}}), 1);
     EXPECT_GT(RenderSystem::DrawCalls(), 0);
     EXPECT_EQ(DrawnFrames(5), 0);
+    // A clear tap target shows nothing, so neither adding it nor switching it off draws a frame.
+    UiRect& target = UiRect::Create(Text->GetTransform().Parent()->Object(), "ClearTarget");
+    target.Pin({0.5f, 0.5f}, {300, 300});
+    target.Object().AddComponent<RoundedRect>().Color = {0, 0, 0, 0};
+    EXPECT_EQ(DrawnFrames(3), 0);
+    target.Object().SetActive(false);
+    EXPECT_EQ(DrawnFrames(3), 0);
     // Frames that are not asked to draw never do, and the next one that is draws what they changed.
     Box->SetColor({0.1f, 0.9f, 0.2f, 1});
     testing_support::Step(3);
