@@ -279,13 +279,9 @@ ItemBar MakeItemBar(engine::SceneObject& safeArea)
     // end lines up with the button's, so it stays on the narrowest screen; its bottom clears the buttons'
     // badges and the ring at its largest. Its top is the pin: a board's lowest lanes end above it.
     constexpr glm::vec2 guideTextSize{360, 56};
-    engine::UiRect& guideText = engine::UiRect::Create(band.Object(), "AddContainerGuideText");
+    engine::UiRect& guideText =
+        Kit::MakeRibbon(band.Object(), "AddContainerGuideText", guideTextSize, guideTextSize.y / 2, 4);
     guideText.Pin({0.5f, 1}, guideTextSize, {step + kItemButton / 2 - guideTextSize.x / 2, guideTextSize.y + 16});
-    auto& ribbon = guideText.Object().AddComponent<engine::RoundedRect>();
-    ribbon.Radius = guideTextSize.y / 2;
-    ribbon.Color = engine::Rgb(Theme::BannerRed);
-    ribbon.BorderWidth = 4;
-    ribbon.BorderColor = engine::Rgb(Theme::White);
     engine::UiRect& guideWords = Kit::MakeLabel(guideText.Object(), "Text", "", Theme::SmallSize);
     guideWords.Stretch(18, 6, 18, 6);
     Kit::LabelOf(guideWords).AutoSize = true;

@@ -80,6 +80,19 @@ engine::UiRect& Kit::MakePanel(engine::SceneObject& parent, const std::string& n
     return rect;
 }
 
+engine::UiRect& Kit::MakeRibbon(engine::SceneObject& parent, const std::string& name, glm::vec2 size, float radius,
+                                float rim)
+{
+    engine::UiRect& rect = engine::UiRect::Create(parent, name);
+    rect.Pin({0.5f, 0.5f}, size);
+    auto& ribbon = rect.Object().AddComponent<engine::RoundedRect>();
+    ribbon.Radius = radius;
+    ribbon.Color = engine::Rgb(Theme::BannerRed);
+    ribbon.BorderWidth = rim;
+    ribbon.BorderColor = engine::Rgb(Theme::White);
+    return rect;
+}
+
 engine::Button& Kit::MakeButton(engine::SceneObject& parent, const std::string& name, const std::string& caption,
                                 glm::vec2 size, uint32_t face, uint32_t lip)
 {

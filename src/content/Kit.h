@@ -31,6 +31,9 @@ public:
     static engine::UiRect& MakeDim(engine::SceneObject& parent, const std::string& name, float alpha = 0.55f);
     // A cream panel with a soft rim, at the centre of the parent.
     static engine::UiRect& MakePanel(engine::SceneObject& parent, const std::string& name, glm::vec2 size);
+    // A red ribbon with a white rim, at the centre of the parent, for the lines that teach or point.
+    static engine::UiRect& MakeRibbon(engine::SceneObject& parent, const std::string& name, glm::vec2 size,
+                                      float radius, float rim);
     // A chunky button: a darker lip with a face on top that dips when pressed, and a caption on the face.
     static engine::Button& MakeButton(engine::SceneObject& parent, const std::string& name, const std::string& caption,
                                       glm::vec2 size, uint32_t face, uint32_t lip);

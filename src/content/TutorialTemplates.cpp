@@ -173,13 +173,8 @@ puzzle::TutorialView& MakeTutorialView(engine::UiRect& safeArea, const engine::U
     Kit::LabelOf(boxText).AutoSize = true;
 
     // 2: a red ribbon with white words, gently pulsing, for the lasting lesson of the first stages.
-    engine::UiRect& banner = engine::UiRect::Create(root.Object(), "MessageContainer_v1_0_3");
+    engine::UiRect& banner = Kit::MakeRibbon(root.Object(), "MessageContainer_v1_0_3", {600, 124}, 34, 5);
     banner.Pin({0.5f, 1}, {600, 124}, {0, -18});
-    auto& ribbon = banner.Object().AddComponent<engine::RoundedRect>();
-    ribbon.Radius = 34;
-    ribbon.Color = engine::Rgb(Theme::BannerRed);
-    ribbon.BorderWidth = 5;
-    ribbon.BorderColor = engine::Rgb(Theme::White);
     engine::UiRect& bannerText = Kit::MakeLabel(banner.Object(), "MessageText", "", Theme::BodySize);
     bannerText.Stretch(28, 14, 28, 14);
     Kit::LabelOf(bannerText).AutoSize = true;
